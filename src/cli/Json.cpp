@@ -1,0 +1,42 @@
+#include "Json.h"
+
+#include "common/Encoding.h"
+
+#include <cstdio>
+
+namespace vlm::cli {
+
+std::string JsonString(const std::string& cp1250) {
+    const std::string utf8 = Cp1250ToUtf8(cp1250);
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace vlm::cli
