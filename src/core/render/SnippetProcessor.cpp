@@ -6,7 +6,9 @@
 #include "page/janXMLTree.h"
 #include "render/AnswerBlocks.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace vlm {
 
@@ -49,13 +51,50 @@ std::string TextParameter(const std::string& stored) {
     return literal;
 }
 
-std::string PropertyValue(const TjanXMLNode& element, const std::string& name,
+std::string PropertyValue(const TjanXMLNode& element, std::string_view name,
                           const PropertyDefault& classDefault, bool answers) {
     std::string value;
-    if (!element.TryGetAttribute(name, value) && classDefault)
+    const auto& attributes = element.Attributes();
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [&](const auto& a) { return a->Name == name; });
+    if (found != attributes.end())
+        value = (*found)->Value;
+    else if (classDefault)
         value = classDefault(name);
     const std::string decoded = UrlDecode(value);
     return ScriptStringValue(answers ? decoded : RemoveAnswerBlocks(decoded));
+}
+
+bool Blank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+enum class Kind { None, Property, Event };
+
+// The kind of the placeholder text that starts with a non-blank at `pos`:
+// "property" or "event" in any case, blanks, then ":" before `end`. On a
+// match `pos` moves past the colon. Reads no further than the kind word and
+// its blanks, which no other placeholder shares.
+Kind ReadKind(std::string_view text, std::size_t& pos, std::size_t end) {
+    for (const auto& [word, kind] : {std::pair<std::string_view, Kind>{"property", Kind::Property},
+                                     std::pair<std::string_view, Kind>{"event", Kind::Event}}) {
+        if (end - pos < word.size())
+            continue;
+        std::size_t i = 0;
+        while (i < word.size() && AsciiLower(text[pos + i]) == word[i])
+            ++i;
+        if (i < word.size())
+            continue;
+        std::size_t p = pos + i;
+        while (p < end && Blank(text[p]))
+            ++p;
+        if (p < end && text[p] == ':') {
+            pos = p + 1;
+            return kind;
+        }
+        return Kind::None;
+    }
+    return Kind::None;
 }
 
 } // namespace
@@ -64,7 +103,7 @@ std::string ScriptStringValue(std::string_view value) {
     return EscapeScriptString(value, false);
 }
 
-std::string EventScript(const TjanXMLNode& element, const std::string& eventName) {
+std::string EventScript(const TjanXMLNode& element, std::string_view eventName) {
     const TjanXMLNode* event = element.FindChildByAttribute("name", eventName);
     if (!event)
         return {};
@@ -103,40 +142,62 @@ std::string ProcessSnippetText(std::string_view snippet, const TjanXMLNode& elem
                                TSubstitutions substitutions, const PropertyDefault& classDefault) {
     // One pass from left to right. A placeholder whose replacement is empty
     // stays, and the search goes on just after its "<!--", which is where
-    // the detour through "<!-#" leads.
-    std::map<std::string, std::string> replacements;
+    // the detour through "<!-#" leads. Several "<!--" before one "//-->"
+    // share it: the close found for the first serves the others, and their
+    // texts, which overlap, are read in place and never copied, so the work
+    // stays linear in the snippet.
+    std::map<std::string, std::string, std::less<>> replacements;
     std::string out;
     std::size_t cursor = 0;
+    std::size_t close = 0;   // the last "//-->" found
+    std::size_t textEnd = 0; // where the blanks before it begin
+    bool searched = false;
     for (;;) {
         const std::size_t open = snippet.find(kOpen, cursor);
         if (open == std::string_view::npos)
             break;
-        const std::size_t close = snippet.find(kClose, open + kOpen.size());
-        if (close == std::string_view::npos)
-            break;
-        const std::string inner(snippet.substr(open + kOpen.size(), close - open - kOpen.size()));
-        if (TrimText(inner).empty())
-            break;
-        auto it = replacements.find(inner);
-        if (it == replacements.end()) {
-            const std::size_t colon = inner.find(':');
-            const std::string kind =
-                colon == std::string::npos ? std::string() : TrimText(inner.substr(0, colon));
-            const std::string name =
-                colon == std::string::npos ? TrimText(inner) : TrimText(inner.substr(colon + 1));
-            std::string replacement;
-            if (SameTextAscii(kind, "property") && substitutions.properties)
-                replacement = PropertyValue(element, name, classDefault, substitutions.answers);
-            else if (SameTextAscii(kind, "event") && substitutions.events)
-                replacement = EventScript(element, name);
-            it = replacements.emplace(inner, std::move(replacement)).first;
+        const std::size_t from = open + kOpen.size();
+        if (!searched || close < from) {
+            searched = true;
+            close = snippet.find(kClose, from);
+            if (close == std::string_view::npos)
+                break;
+            textEnd = close;
+            while (textEnd > from && Blank(snippet[textEnd - 1]))
+                --textEnd;
         }
+        std::size_t pos = from;
+        while (pos < close && Blank(snippet[pos]))
+            ++pos;
+        if (pos == close)
+            break; // nothing but blanks between the markers
+        const std::string_view inner = snippet.substr(from, close - from);
+        // Only a placeholder without another "<!--" inside is remembered:
+        // those never overlap, so what is kept stays within the snippet's size.
+        const bool single = inner.find(kOpen) == std::string_view::npos;
+        auto it = single ? replacements.find(inner) : replacements.end();
+        std::string computed;
+        if (it == replacements.end()) {
+            const Kind kind = ReadKind(snippet, pos, textEnd);
+            if (kind != Kind::None) {
+                while (pos < textEnd && Blank(snippet[pos]))
+                    ++pos;
+                const std::string_view name = snippet.substr(pos, textEnd - pos);
+                if (kind == Kind::Property && substitutions.properties)
+                    computed = PropertyValue(element, name, classDefault, substitutions.answers);
+                else if (kind == Kind::Event && substitutions.events)
+                    computed = EventScript(element, name);
+            }
+            if (single)
+                it = replacements.emplace(std::string(inner), std::move(computed)).first;
+        }
+        const std::string& replacement = single ? it->second : computed;
         out += snippet.substr(cursor, open - cursor);
-        if (it->second.empty()) {
+        if (replacement.empty()) {
             out += kOpen;
-            cursor = open + kOpen.size();
+            cursor = from;
         } else {
-            out += it->second;
+            out += replacement;
             cursor = close + kClose.size();
         }
     }
