@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vlm {
 
@@ -18,7 +19,16 @@ bool IsStoredExtension(std::string_view fileName);
 // archiver's reason in `error`) otherwise, and an existing archive then stays
 // as it was. With `replace` the old entries are dropped, but the old archive
 // is still replaced only by a whole new one.
+// A folder added under a name of its own, as if it had been copied there:
+// its files replace those of the same names below root. A missing folder
+// adds the folder entry alone, as copying it would have made it empty.
+struct TPackedFolder {
+    std::string name; // "/" separators, no trailing "/"
+    std::filesystem::path folder;
+};
+
 bool PackFolder(const std::filesystem::path& root, const std::filesystem::path& archive,
-                std::string* error = nullptr, bool replace = false);
+                std::string* error = nullptr, bool replace = false,
+                const std::vector<TPackedFolder>& folders = {});
 
 } // namespace vlm
