@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         copyTimes.push_back(Seconds(start));
 
         NullProgress progress;
-        TExportEnvironment env{project, course,  program, AppConfig, bench.library.get(),
+        TExportEnvironment env{project, course,  program, ProgramConfig(), bench.library.get(),
                                prompt,  progress};
         TVLMExplorerCommand command(env);
         const fs::path target = runs / ("offline" + std::to_string(run));
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     fs::create_directories(noMedia.CourseResourcesDir);
     ::sync();
     NullProgress progress;
-    TExportEnvironment env{project, noMedia, program, AppConfig, bench.library.get(),
+    TExportEnvironment env{project, noMedia, program, ProgramConfig(), bench.library.get(),
                            prompt,  progress};
     TVLMExplorerCommand pagesOnly(env);
     auto start = std::chrono::steady_clock::now();

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     std::uintmax_t packageBytes = 0, zipBytes = 0;
     for (int run = -1; run < kRuns; ++run) { // run -1 warms the page cache
         NullProgress progress;
-        TExportEnvironment env{project, course,  program, AppConfig, bench.library.get(),
+        TExportEnvironment env{project, course,  program, ProgramConfig(), bench.library.get(),
                                prompt,  progress};
         TVLMScorm11Command command(env, random);
         const fs::path package = runs / ("scorm" + std::to_string(run + 1) + ".zip");

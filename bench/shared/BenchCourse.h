@@ -154,8 +154,8 @@ inline void MakeBenchCourse(BenchCourse& b, const std::filesystem::path& root,
         WriteFileBytes(b.course.PageFile(item.Id), PageDocument(item.Id));
     }
 
-    LoadConfiguration(AppConfig, programDir);
-    CurrentLanguage().file = LoadLanguageFile(AppConfig.LanguageFile);
+    LoadConfiguration(ProgramConfig(), programDir);
+    CurrentLanguage().file = LoadLanguageFile(ProgramConfig().LanguageFile);
     b.program = InitProgramPaths(programDir, SystemEnvironment());
     b.library = std::make_unique<TComponentsCollection>(b.prompt);
     b.library->LoadLibrary(programDir);

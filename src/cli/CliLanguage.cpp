@@ -86,9 +86,9 @@ fs::path SelectRunLanguage(const std::string& programDir, const std::string& req
         return env(name);
     };
     TLanguage& lang = CurrentLanguage();
-    const fs::path dir = StartProgramCore(ExecutablePath(argv0), lookup, AppConfig, lang);
-    SelectProgramLanguage(AppConfig, RunLanguage(requested, env, AppConfig.LanguageCode));
-    ApplyLanguage(lang, AppConfig, dir);
+    const fs::path dir = StartProgramCore(ExecutablePath(argv0), lookup, ProgramConfig(), lang);
+    SelectProgramLanguage(ProgramConfig(), RunLanguage(requested, env, ProgramConfig().LanguageCode));
+    ApplyLanguage(lang, ProgramConfig(), dir);
     return dir;
 }
 

@@ -25,7 +25,7 @@ std::string RunLanguage(const std::string& requested, const EnvLookup& env,
 
 // Reads config.ini and the language file of the program folder (found as
 // the program finds it, or `programDir`) and selects the run's language in
-// AppConfig and CurrentLanguage(). Returns the program folder.
+// ProgramConfig() and CurrentLanguage(). Returns the program folder.
 std::filesystem::path SelectRunLanguage(const std::string& programDir,
                                         const std::string& requested, const std::string& argv0,
                                         const EnvLookup& env);

@@ -58,7 +58,7 @@ void ReportOpening(TCliSession& session, const TCourseLifecycle& course) {
 
 int RunNew(TCliSession& session, const TNewOptions& options) {
     const std::vector<TProjectTemplateItem> templates =
-        ListProjectTemplates(session.programDir, AppConfig.LanguageCode);
+        ListProjectTemplates(session.programDir, ProgramConfig().LanguageCode);
     const TProjectTemplateItem* chosen =
         FindTemplate(templates, Utf8ToCp1250(options.templateName));
     if (!chosen) {

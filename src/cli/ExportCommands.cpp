@@ -52,7 +52,7 @@ public:
     ~TExportRun() { course_.CloseCourse(); }
 
     TExportEnvironment Env() {
-        return {course_.Project, course_.Paths,   session_.paths,    AppConfig,
+        return {course_.Project, course_.Paths,   session_.paths,    ProgramConfig(),
                 &library_,       session_.prompt, *session_.progress};
     }
     const TCoursePaths& Paths() const { return course_.Paths; }
@@ -137,7 +137,7 @@ int RunExportOffline(TCliSession& session, const TExportOptions& options) {
     TVLMExplorerCommand command(run.Env());
     TExplorerWizard wizard =
         TExplorerWizard::Open(session.settings, DesignTemplateList(command.Project()),
-                              AppConfig.DefaultTemplatesDesign, {});
+                              ProgramConfig().DefaultTemplatesDesign, {});
     if (options.design) {
         const std::string design = Utf8ToCp1250(*options.design);
         if (!DesignKnown(session, wizard.designs, design))
@@ -153,7 +153,7 @@ int RunExportAicc(TCliSession& session, const TExportOptions& options) {
     TExportRun run(session, options);
     TVLMAicc command(run.Env());
     TAiccWizard wizard = TAiccWizard::Open(
-        session.settings, DesignTemplateList(command.Project()), AppConfig.DefaultTemplatesDesign,
+        session.settings, DesignTemplateList(command.Project()), ProgramConfig().DefaultTemplatesDesign,
         {}, {LangText("EXPORT_AICC_PROFILE_DEFAULT"), LangText("EXPORT_AICC_PROFILE_LEO")});
     if (options.design) {
         const std::string design = Utf8ToCp1250(*options.design);
@@ -206,8 +206,8 @@ int RunExportServer(TCliSession& session, const TExportOptions& options, bool ex
 int RunExportScenario(TCliSession& session, const TExportOptions& options) {
     TExportRun run(session, options);
     TScenarioWizard wizard = TScenarioWizard::Open(
-        session.settings, ListReportProfiles(session.programDir, AppConfig.LanguageCode),
-        Destination(options.output), CourseLanguageCode(AppConfig));
+        session.settings, ListReportProfiles(session.programDir, ProgramConfig().LanguageCode),
+        Destination(options.output), CourseLanguageCode(ProgramConfig()));
     if (options.reportProfile) {
         const std::string name = Utf8ToCp1250(*options.reportProfile);
         std::vector<std::string> names;

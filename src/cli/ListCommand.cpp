@@ -25,7 +25,7 @@ std::string DesignList(const std::filesystem::path& programDir, bool indent) {
 
 std::string ProfileList(const std::filesystem::path& programDir, bool indent) {
     std::vector<std::string> names;
-    for (const TReportObj& profile : ListReportProfiles(programDir, AppConfig.LanguageCode))
+    for (const TReportObj& profile : ListReportProfiles(programDir, ProgramConfig().LanguageCode))
         names.push_back(profile.Name);
     return Lines(names, indent);
 }

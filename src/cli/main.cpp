@@ -7,12 +7,13 @@
 #include "CourseCommands.h"
 #include "ExportCommands.h"
 #include "InfoCommand.h"
+#include "ListCommand.h"
 #include "PageCommands.h"
 #include "PageTemplateCommands.h"
 #include "RenderCommand.h"
-#include "ListCommand.h"
 
 #include "CliLanguage.h"
+#include "app/ProgramContext.h"
 #include "app/VLMVars.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
                  "vellumar-cli"};
     app.require_subcommand(1);
     app.fallthrough();
+
+    // This run's configuration, language and log; every command reads them.
+    vlm::TProgramContext context;
+    const vlm::TUseContext useContext(context);
 
     TCommonOptions common;
     // The run's language, read before the rest of the command line so that

@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheCourse) {
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(course.CourseOpen);
     EXPECT_EQ(session->Settings().Read(kMainRegKey, "Language"),
-              SettingValue(PathToCp1250(AppConfig.LanguageFile)));
+              SettingValue(PathToCp1250(ProgramConfig().LanguageFile)));
 
     window.reset();
     window = std::make_unique<TfrmMain>(*session);

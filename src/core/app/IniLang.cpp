@@ -52,18 +52,8 @@ std::string TLanguage::LangText(const std::string& key) const {
     return text;
 }
 
-TLanguage& CurrentLanguage() {
-    static TLanguage language;
-    return language;
-}
-
 std::string LangText(const std::string& key) {
     return CurrentLanguage().LangText(key);
-}
-
-std::string& ContentLanguage() {
-    static std::string code;
-    return code;
 }
 
 } // namespace vlm

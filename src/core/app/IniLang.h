@@ -30,7 +30,8 @@ std::optional<TIniFile> LoadLanguageFile(const std::filesystem::path& path);
 // variant of exactly one space is the empty text.
 std::string SelectLanguageVariant(const std::string& value, int languageIndex);
 
-// The process's language: set at start-up and by the language commands.
+// The language of the current program context (app/ProgramContext.h): set
+// at start-up and by the language commands.
 TLanguage& CurrentLanguage();
 // LangText of CurrentLanguage(): every subsystem calls this.
 std::string LangText(const std::string& key);

@@ -209,20 +209,6 @@ void TLog::Close() {
     file_ = nullptr;
 }
 
-namespace {
-TLog* gInstalledLog = nullptr;
-} // namespace
-
-TLog& ProgramLog() {
-    static const SystemClock clock;
-    static TLog disabled(clock, TLogIdentity{}, {}, true);
-    return gInstalledLog ? *gInstalledLog : disabled;
-}
-
-void InstallProgramLog(TLog* log) {
-    gInstalledLog = log;
-}
-
 std::unique_ptr<TLog> CreateProgramLog(const std::vector<std::string>& args,
                                        const fs::path& executable, const fs::path& folder,
                                        const Clock& clock) {

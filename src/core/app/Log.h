@@ -86,8 +86,8 @@ std::string FormatLogTime(const DateTime& time);
 // Every line break becomes one space: LF CR, then CR LF, then LF, then CR.
 std::string FoldLineBreaks(std::string message);
 
-// The process's log: the one installed by the program, or a disabled log
-// when none is installed (tests, tools).
+// The log of the current program context (app/ProgramContext.h), or a
+// disabled log when none is installed (tests, tools).
 TLog& ProgramLog();
 void InstallProgramLog(TLog* log);
 

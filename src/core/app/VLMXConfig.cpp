@@ -5,8 +5,6 @@
 
 namespace vlm {
 
-TVLMXConfig AppConfig;
-
 namespace {
 constexpr const char* kLanguage = "language";
 constexpr const char* kExports = "exports";

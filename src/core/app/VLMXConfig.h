@@ -20,8 +20,8 @@ struct TVLMXConfig {
     bool PaintElements = true;
 };
 
-// The process's configuration: filled before any window exists.
-extern TVLMXConfig AppConfig;
+// The configuration of the current program context (app/ProgramContext.h).
+TVLMXConfig& ProgramConfig();
 
 // configuration/config.ini under the program folder.
 std::filesystem::path ConfigFilePath(const std::filesystem::path& programDir);

@@ -152,7 +152,7 @@ bool TCourseLifecycle::SaveCourse(bool force) {
 }
 
 bool TCourseLifecycle::AutoSaveCourse() {
-    return SaveCourse(AppConfig.AutoSave);
+    return SaveCourse(ProgramConfig().AutoSave);
 }
 
 bool TCourseLifecycle::RecoverFailedSave() {

@@ -26,7 +26,7 @@ TGuiStartOptions ParseGuiArguments(const std::vector<std::string>& args) {
 TGuiSession::TGuiSession(const fs::path& executable, const TGuiStartOptions& options,
                          std::unique_ptr<SettingsStore> settings, UserPrompt* prompt)
     : executable_(executable), options_(options), settings_(std::move(settings)),
-      dialogs_(CurrentLanguage(), "Vellumar 4"), prompt_(prompt ? *prompt : dialogs_),
+      dialogs_(context_.language, "Vellumar 4"), prompt_(prompt ? *prompt : dialogs_),
       library_(prompt_) {}
 
 TGuiSession::~TGuiSession() {
@@ -34,25 +34,22 @@ TGuiSession::~TGuiSession() {
     if (started_)
         RemoveRunTempDir(paths_);
     if (log_) {
-        InstallProgramLog(nullptr);
+        context_.log = nullptr;
         log_->Destroy(0);
     }
 }
 
-TLanguage& TGuiSession::Language() {
-    return CurrentLanguage();
-}
-
 bool TGuiSession::Start() {
     const EnvLookup env = SystemEnvironment();
-    TLanguage& lang = CurrentLanguage();
-    programDir_ = StartProgramCore(executable_, env, AppConfig, lang);
-    applied_ = ApplyLanguage(lang, AppConfig, programDir_).value_or(TAppliedLanguage{});
+    const TUseContext use(context_);
+    TLanguage& lang = context_.language;
+    programDir_ = StartProgramCore(executable_, env, context_.config, lang);
+    applied_ = ApplyLanguage(lang, context_.config, programDir_).value_or(TAppliedLanguage{});
     if (!lang.LangText("PROGRAM_NAME").empty())
         dialogs_.SetAppTitle(lang.LangText("PROGRAM_NAME"));
     log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_), executable_.parent_path(),
                                   !options_.log, false, false, "vellumar");
-    InstallProgramLog(log_.get());
+    context_.log = log_.get();
     std::error_code ec;
     const std::optional<TProgramPaths> made = InitMainWindowCore(
         programDir_, env, fs::temp_directory_path(ec), random, prompt_, lang, *log_);
@@ -80,13 +77,14 @@ bool TGuiSession::Start() {
 }
 
 bool TGuiSession::SwitchLanguage(const std::string& code) {
-    TVLMXConfig config = AppConfig;
+    const TUseContext use(context_);
+    TVLMXConfig config = context_.config;
     SelectProgramLanguage(config, code);
     const std::optional<TAppliedLanguage> applied =
-        ApplyLanguage(CurrentLanguage(), config, programDir_);
+        ApplyLanguage(context_.language, config, programDir_);
     if (!applied)
         return false;
-    AppConfig = config;
+    context_.config = config;
     applied_ = *applied;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "app/ApplyLanguage.h"
 #include "app/Log.h"
 #include "app/Options.h"
+#include "app/ProgramContext.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtUserPrompt.h"
 #include "app/VLMVars.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace vlm {
-
-class TLanguage;
 
 struct TGuiStartOptions {
     bool debug = false;     // "DEBUG": the debug menu
@@ -51,7 +50,12 @@ public:
     // cannot go on (the user has been told why).
     bool Start();
 
-    TLanguage& Language();
+    // This run's configuration, language and log. The session makes it
+    // current while it lives; commands make it current again while they run
+    // so that two sessions side by side each speak their own language.
+    TProgramContext& Context() { return context_; }
+    TVLMXConfig& Config() { return context_.config; }
+    TLanguage& Language() { return context_.language; }
     // What the language file last loaded asks of the windows.
     const TAppliedLanguage& AppliedLanguage() const { return applied_; }
     // The language commands: the language of this code loaded again; false
@@ -78,6 +82,8 @@ public:
     SystemGuidSource guids;
 
 private:
+    TProgramContext context_; // first: everything after it may read it
+    TUseContext useContext_{context_};
     std::filesystem::path executable_;
     TGuiStartOptions options_;
     std::unique_ptr<SettingsStore> settings_;

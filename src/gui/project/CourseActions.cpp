@@ -83,7 +83,7 @@ void TCourseActions::NewCourse() {
         TfrmMain& window;
         ~Shown() { window.CourseShown(); }
     } shown{window_};
-    if (lifecycle_.NewCourse(session_.ProgramDir(), ContentLanguage()))
+    if (lifecycle_.NewCourse(session_.ProgramDir(), session_.Context().contentLanguage))
         tree_.Select(lifecycle_.Tree.Root());
 }
 

@@ -27,10 +27,10 @@ void Hand(TGuiSession& session, const std::filesystem::path& page) {
 
 void ConnectHelpActions(TfrmMain& window, TGuiSession& session) {
     window.On("actHelp", [&session] {
-        Hand(session, HelpIndexFile(session.ProgramDir(), AppConfig.LanguageCode));
+        Hand(session, HelpIndexFile(session.ProgramDir(), session.Config().LanguageCode));
     });
     window.On("actFAQ", [&session] {
-        Hand(session, FaqIndexFile(session.ProgramDir(), AppConfig.LanguageCode));
+        Hand(session, FaqIndexFile(session.ProgramDir(), session.Config().LanguageCode));
     });
     window.On("actHomePage", [&session] {
         const std::string address = LangText("AUTHOR_WWW_ADRESS");

@@ -176,6 +176,9 @@ void TfrmMain::On(const char* name, std::function<void()> handler) {
 }
 
 void TfrmMain::RunCommand(const std::function<void()>& command) {
+    // The core's texts and settings are this window's session's, whichever
+    // session was made last.
+    const TUseContext use(session_.Context());
     try {
         command();
     } catch (const Abort&) {
@@ -252,7 +255,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // Closing ends the course as its own command does: a changed course is saved.
     RunCommand([this] { lifecycle_->CloseCourse(); });
     CourseShown();
-    WriteLanguageValue(session_.Settings(), AppConfig);
+    WriteLanguageValue(session_.Settings(), session_.Config());
     event->accept();
 }
 
