@@ -40,8 +40,10 @@ TEST(GuiSessions, TwoSessionsSideBySideEachSpeakTheirOwnLanguage) {
     EXPECT_EQ(polish->Config().LanguageCode, "PL");
     EXPECT_EQ(english->Config().LanguageCode, "EN");
     EXPECT_NE(polish->Paths().RunTempDir, english->Paths().RunTempDir);
-    EXPECT_EQ(plWindow.menuBar()->actions().front()->text(), QStringLiteral("Plik"));
-    EXPECT_EQ(enWindow.menuBar()->actions().front()->text(), QStringLiteral("File"));
+    EXPECT_EQ(plWindow.menuBar()->actions().front()->text().remove(QLatin1Char('&')),
+              QStringLiteral("Plik"));
+    EXPECT_EQ(enWindow.menuBar()->actions().front()->text().remove(QLatin1Char('&')),
+              QStringLiteral("File"));
 
     // A command reads the core's texts of its own window's run, whichever
     // session was made last.
