@@ -40,7 +40,7 @@ bool IsGeometry(const std::string& name) {
 // The value as the property editors store it: the standard grid keeps typed
 // kinds (numbers, colours, flags, paths) as typed, the HTML editors store
 // free text URL-encoded.
-std::string StoredValue(const TjanXMLNode* definitions, const TjanXMLNode& element,
+std::string StoredValue(const TDefinitionMap& definitions, const TjanXMLNode& element,
                         const std::string& name, const std::string& value) {
     if (IsGeometry(name) || name == "name")
         return value;
@@ -63,7 +63,7 @@ bool FileKeeps(const std::string& name, const std::string& value) {
 std::vector<std::pair<std::string, std::string>> Assignments(const std::vector<std::string>& texts,
                                                              const TXMPDocument& document,
                                                              const TjanXMLNode& element) {
-    const TjanXMLNode* definitions = document.DefinitionsDocument();
+    const TDefinitionMap& definitions = document.DefinitionMap();
     std::vector<std::pair<std::string, std::string>> out;
     for (const std::string& utf8 : texts) {
         const std::string text = Utf8ToCp1250(utf8);
@@ -242,15 +242,15 @@ int TPageCommands::Run(TCliSession& session) const {
         }
         if (*add_) {
             const std::string cls = Utf8ToCp1250(className_);
-            const TjanXMLNode* definition =
-                designer.Document().DefinitionsDocument()->FindChildByAttribute("name", cls);
+            const TjanXMLNode* definition = designer.Document().DefinitionMap().Named(cls);
             if (!definition || definition->Name() != "class")
                 throw TBadInput{"CLI_CLASS_NOT_FOUND", cls};
             const auto [x, y] = ParsePair(at_);
             const std::optional<std::pair<int, int>> size =
                 size_.empty() ? std::nullopt : std::optional(ParsePair(size_));
             // Checked on a detached element of the class before the page changes.
-            const std::unique_ptr<TjanXMLNode> probe = ResolveClass(*definitions, *definition);
+            const std::unique_ptr<TjanXMLNode> probe =
+                ResolveClass(designer.Document().DefinitionMap(), *definition);
             const auto values = Assignments(assignments_, designer.Document(), *probe);
             element = designer.CreateElement(cls, x, y);
             if (!element)

@@ -3,15 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace vlm {
 
 namespace {
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -25,23 +25,63 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 } // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes) {
+TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path file) : file_(std::move(file)) {
     // A name of its own beside the target, so two writers never share one.
-    std::string name = file.string() + ".tmp~XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
+    std::string name = file_.string() + ".tmp~XXXXXX";
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    tmp_ = name;
+    ok_ = ::fchmod(fd_, 0644) == 0;
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    std::error_code ec;
+    if (!tmp_.empty())
+        std::filesystem::remove(tmp_, ec);
+}
+
+bool TAtomicFileWriter::Flush() {
+    ok_ = ok_ && WriteAll(fd_, buffer_);
+    buffer_.clear();
+    return ok_;
+}
+
+bool TAtomicFileWriter::Write(std::string_view bytes) {
+    constexpr std::size_t kChunk = 1 << 16;
+    if (!ok_)
         return false;
-    const std::filesystem::path tmp = name;
-    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    if (buffer_.size() + bytes.size() < kChunk) {
+        buffer_ += bytes;
+        return true;
+    }
+    // A large piece goes out as it is, not copied into the buffer first.
+    ok_ = Flush() && WriteAll(fd_, bytes);
+    return ok_;
+}
+
+bool TAtomicFileWriter::Commit() {
+    if (fd_ < 0)
+        return false;
+    bool ok = Flush() && ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
     std::error_code ec;
     if (ok) {
-        std::filesystem::rename(tmp, file, ec);
+        std::filesystem::rename(tmp_, file_, ec);
         ok = !ec;
     }
-    if (!ok)
-        std::filesystem::remove(tmp, ec);
+    if (ok)
+        tmp_.clear();
+    ok_ = false;
     return ok;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes) {
+    TAtomicFileWriter writer(file);
+    return writer.Write(bytes) && writer.Commit();
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -13,6 +14,30 @@ namespace vlm {
 // renames it over the target, so a crash or a full disk never leaves a
 // half-written file. Returns false (and leaves the old file) on failure.
 bool WriteFileAtomic(const std::filesystem::path& file, const std::string& bytes);
+
+// WriteFileAtomic for a file written piece by piece, so a long output need
+// not be held whole in memory: Commit() flushes and renames; a writer
+// destroyed without it (or after a failed write) removes its temporary file.
+class TAtomicFileWriter {
+public:
+    explicit TAtomicFileWriter(std::filesystem::path file);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+    // False once any write has failed (the temporary file could not be made).
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+private:
+    bool Flush();
+
+    std::filesystem::path file_;
+    std::filesystem::path tmp_;
+    int fd_ = -1;
+    bool ok_ = false;
+    std::string buffer_;
+};
 
 // Removes what WriteFileAtomic left in the folder when its run was killed:
 // files named "<name>.tmp~" + six characters, last written at least `age`

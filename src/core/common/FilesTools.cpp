@@ -228,9 +228,8 @@ bool CopyFolder(const fs::path& source, const fs::path& target, bool recursive, 
 
 namespace {
 
-// The file's bytes into `to`; errno tells why when it fails. A read and
-// write loop of our own, as the library's copy reports a full disk only as
-// an input/output error.
+// The file's bytes into `to`; errno tells why when it fails. Our own loop,
+// as the library's copy reports a full disk only as an input/output error.
 bool CopyBytes(const fs::path& from, const fs::path& to) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -249,10 +248,32 @@ bool CopyBytes(const fs::path& from, const fs::path& to) {
         errno = err;
         return false;
     }
-    std::vector<char> buffer(1 << 20);
     bool ok = true;
     int err = 0;
-    while (ok) {
+    // The kernel copies without passing the bytes through this process (and
+    // shares extents where the file system can); where it cannot copy
+    // between these two files at all, the bytes are read and written.
+    bool kernel = true;
+    for (off_t copied = 0; kernel && ok;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) {
+            if (copied >= st.st_size)
+                break;
+            kernel = false; // short of the size (a file that shrank, a proc file): reads finish it
+        } else if (n > 0) {
+            copied += n;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                                   errno == EOPNOTSUPP || errno == EPERM || errno == EBADF)) {
+            kernel = false;
+        } else {
+            ok = false;
+            err = errno;
+        }
+    }
+    std::vector<char> buffer(kernel ? 0 : 1 << 20);
+    while (ok && !kernel) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n == 0)
             break;

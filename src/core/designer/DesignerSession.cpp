@@ -31,7 +31,7 @@ TDesignerSession::TDesignerSession(UserPrompt& prompt, GuidSource& guids, const 
                                    const TjanXMLNode& definitions,
                                    const TComponentsCollection* library)
     : prompt_(prompt), guids_(guids), library_(library), document_(guids, prompt, clock) {
-    document_.SetDefinitions(&definitions);
+    document_.SetDefinitions(&definitions, library ? &library->DefinitionMap() : nullptr);
     document_.AddObserver(this);
 }
 

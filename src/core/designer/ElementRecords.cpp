@@ -81,10 +81,9 @@ TjanXMLNode* CreateElementRecord(TXMPDocument& document, const std::string& clas
         return nullptr;
     TjanXMLNode* element = doc->AddChild(className);
     const TjanXMLNode* definitions = document.DefinitionsDocument();
-    const TjanXMLNode* cls =
-        definitions ? definitions->FindChildByAttribute("name", className) : nullptr;
+    const TjanXMLNode* cls = definitions ? document.DefinitionMap().Named(className) : nullptr;
     if (cls)
-        ResolveClass(*document.Definitions(), *cls, element);
+        ResolveClass(document.DefinitionMap(), *cls, element);
     element->SetAttribute("name", name);
     element->SetAttribute("x", std::to_string(x));
     element->SetAttribute("y", std::to_string(y));

@@ -49,7 +49,7 @@ fs::path SaveAsPageTemplate(const TXMPDocument& page, const TXMTRequest& request
                             const TXMTPlaces& places, GuidSource& guids, UserPrompt& prompt,
                             const Clock& clock) {
     TXMPDocument xmt(guids, prompt, clock);
-    xmt.SetDefinitions(page.Definitions());
+    xmt.SetDefinitions(page.Definitions(), &page.DefinitionMap());
     xmt.LoadFromText(page.AsText());
     xmt.NewDocumentId();
     if (xmt.InfoNode())

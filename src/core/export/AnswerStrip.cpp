@@ -1,11 +1,8 @@
 #include "export/AnswerStrip.h"
 
-#include "common/FileWrite.h"
 #include "common/StringRoutines.h"
-#include "page/janXMLTree.h"
 
 #include <cstring>
-#include <system_error>
 
 namespace vlm {
 
@@ -22,19 +19,16 @@ std::string StripAnswerBlock(const std::string& text) {
     return text.substr(0, open) + text.substr(end);
 }
 
-void StripAnswersInPage(const std::filesystem::path& page) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(page, ec))
-        return;
+std::string StripAnswersInPage(std::string_view page) {
     std::string joined;
-    const StringList lines = ReadLines(page);
+    joined.reserve(page.size() + page.size() / 32);
+    const StringList lines = SplitLines(page);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        joined += (i ? "\r\n" : "") + lines[i];
+        (joined += i ? "\r\n" : "") += lines[i];
     std::string stripped = StripAnswerBlock(joined);
     if (!stripped.empty())
         stripped += "\r\n";
-    if (!WriteFileBytes(page, stripped))
-        throw EFCreateError("Cannot create file \"" + page.string() + "\".");
+    return stripped;
 }
 
 } // namespace vlm

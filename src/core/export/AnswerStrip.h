@@ -4,8 +4,8 @@
 
 #include "render/AnswerBlocks.h"
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -14,9 +14,8 @@ namespace vlm {
 // marker stands before the first opening one or either is missing.
 std::string StripAnswerBlock(const std::string& text);
 
-// Applies StripAnswerBlock to the page's lines (joined by CR LF) and writes
-// the lines back, each followed by CR LF. A missing file is left alone;
-// throws EFCreateError when the page cannot be written back.
-void StripAnswersInPage(const std::filesystem::path& page);
+// The exported exam page as it is written: StripAnswerBlock applied to its
+// lines joined by CR LF, each line then followed by CR LF.
+std::string StripAnswersInPage(std::string_view page);
 
 } // namespace vlm

@@ -8,6 +8,7 @@
 #include "common/charConverter.h"
 #include "export/JpegFile.h"
 #include "page/ClassDefinitions.h"
+#include "page/DefinitionMap.h"
 #include "page/ElementFiles.h"
 #include "page/janXMLTree.h"
 
@@ -35,34 +36,6 @@ std::string Date(const DateTime& now) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", now.day, now.month, now.year);
     return text;
-}
-
-// Elements with a name get every property of their class and its ancestors
-// that they lack or hold empty, so values left at the defaults are listed.
-void CompleteFromClasses(TjanXMLNode& document, const TjanXMLNode& definitions) {
-    const TjanXMLNode* classes = DefinitionsDocument(definitions);
-    if (!classes)
-        return;
-    for (const auto& element : document.Children()) {
-        if (!element->FindAttribute("name"))
-            continue;
-        const TjanXMLNode* cls = nullptr;
-        for (const auto& c : classes->Children())
-            if (c->Name() == "class" && c->GetAttributeText("name") == element->Name()) {
-                cls = c.get();
-                break;
-            }
-        if (!cls)
-            continue;
-        const auto defaults = ResolveClass(definitions, *cls);
-        for (const auto& attribute : defaults->Attributes()) {
-            TjanXMLAttribute* present = element->FindAttribute(attribute->Name);
-            if (!present)
-                element->AddAttribute(attribute->Name, attribute->Value);
-            else if (present->Value.empty())
-                present->Value = attribute->Value;
-        }
-    }
 }
 
 } // namespace
@@ -209,7 +182,9 @@ TCourseTemplate::TCourseTemplate(const TProject& project, const TCoursePaths& co
                                  const TjanXMLNode* definitions, UserPrompt& prompt,
                                  Progress& progress, const Clock& clock)
     : project_(project), course_(course), definitions_(definitions), prompt_(prompt),
-      progress_(progress), clock_(clock) {
+      progress_(progress), clock_(clock),
+      definitionMap_(std::make_unique<TDefinitionMap>(
+          definitions ? DefinitionsDocument(*definitions) : nullptr)) {
     // The first item of a position stands for it, as FindByPosition finds it.
     for (const auto& item : project_.Items)
         byPosition_.emplace(item->Position, item.get());
@@ -253,6 +228,27 @@ std::string TCourseTemplate::ChapterPath(const TProjectItem& item) const {
     for (auto it = names.rbegin(); it != names.rend(); ++it)
         path += **it + (std::next(it) == names.rend() ? "" : "/");
     return path;
+}
+
+void TCourseTemplate::CompleteFromClasses(TjanXMLNode& document) {
+    for (const auto& element : document.Children()) {
+        if (!element->FindAttribute("name"))
+            continue;
+        const auto& classes = definitionMap_->Classes(element->Name());
+        if (classes.empty())
+            continue;
+        // A class resolves to the same defaults on every page of the report.
+        std::unique_ptr<TjanXMLNode>& defaults = resolved_[classes.front()];
+        if (!defaults)
+            defaults = ResolveClass(*definitionMap_, *classes.front());
+        for (const auto& attribute : defaults->Attributes()) {
+            TjanXMLAttribute* present = element->FindAttribute(attribute->Name);
+            if (!present)
+                element->AddAttribute(attribute->Name, attribute->Value);
+            else if (present->Value.empty())
+                present->Value = attribute->Value;
+        }
+    }
 }
 
 StringList TCourseTemplate::ElementTypeBlock(const std::string& section,
@@ -307,7 +303,7 @@ StringList TCourseTemplate::PageBlock(const TProjectItem& item,
         if (!document)
             throw EFOpenError("No page document");
         if (definitions_)
-            CompleteFromClasses(*document, *definitions_);
+            CompleteFromClasses(*document);
         const std::string pageFolder = PathToCp1250(pageFile.parent_path()) + "/";
         if (ini_)
             for (const std::string& section : ini_->Sections())
@@ -341,10 +337,18 @@ std::string TCourseTemplate::Screenshot(const std::filesystem::path& pageFile, i
 
 StringList TCourseTemplate::Build(const std::filesystem::path& reportFolder,
                                   const TPageShot& shot) {
+    StringList out;
+    Build(reportFolder, shot, [&out](const StringList& lines) { Append(out, lines); });
+    return out;
+}
+
+void TCourseTemplate::Build(const std::filesystem::path& reportFolder, const TPageShot& shot,
+                            const TLineSink& sink) {
     StringList out = blocks_.Header;
     ReplaceFirstInLines(out, "*[COURSE_NAME]*", RtfText(project_.Title));
     ReplaceFirstInLines(out, "*[DATE]*", Date(clock_.Now()));
     ReplaceFirstInLines(out, "*[COURSE_PATH]*", RtfPath(PathToCp1250(project_.Folder)));
+    sink(out);
     progress_.SetMin(0);
     progress_.SetMax(project_.ItemCount());
     int counter = 0;
@@ -372,11 +376,10 @@ StringList TCourseTemplate::Build(const std::filesystem::path& reportFolder,
         ++counter;
         ReplaceFirstInLines(block, "*[PAGE_NO]*", std::to_string(counter));
         ReplaceFirstInLines(block, "*[SCREENSHOT]*", picture);
-        Append(out, block);
+        sink(block);
     }
-    Append(out, blocks_.Footer);
+    sink(blocks_.Footer);
     progress_.Close();
-    return out;
 }
 
 } // namespace vlm

@@ -8,12 +8,14 @@
 #include "common/Progress.h"
 #include "common/StringRoutines.h"
 #include "common/SystemPorts.h"
+#include "page/DefinitionMap.h"
 #include "project/CoursePaths.h"
 #include "project/Project.h"
 #include "render/PageRenderer.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +56,11 @@ public:
     void LoadTemplates(const std::filesystem::path& rtfFile, const std::filesystem::path& iniFile);
     const Blocks& TemplateBlocks() const { return blocks_; }
 
-    // The report's lines; screenshots go to reportFolder/images/<n>.jpg.
+    // The report's lines, handed to `sink` block by block as they are made,
+    // so a report is never held whole; screenshots go to reportFolder/images/<n>.jpg.
+    using TLineSink = std::function<void(const StringList& lines)>;
+    void Build(const std::filesystem::path& reportFolder, const TPageShot& shot,
+               const TLineSink& sink);
     StringList Build(const std::filesystem::path& reportFolder, const TPageShot& shot);
 
     // "R/C/P": the names from the root down to the item; past 32 levels
@@ -65,6 +71,9 @@ private:
     StringList PageBlock(const TProjectItem& item, const std::filesystem::path& pageFile);
     StringList ElementTypeBlock(const std::string& section, const TjanXMLNode& document,
                                 const std::string& pageFolder);
+    // Elements with a name get every property of their class and its
+    // ancestors that they lack or hold empty, so values left at the defaults are listed.
+    void CompleteFromClasses(TjanXMLNode& document);
     std::string Screenshot(const std::filesystem::path& pageFile, int number,
                            const std::filesystem::path& reportFolder, const TPageShot& shot);
 
@@ -79,6 +88,8 @@ private:
     // The items by position, made once: a lookup per step of a walk up a
     // deep tree would make the report cubic in the depth.
     std::unordered_map<int, const TProjectItem*> byPosition_;
+    std::unique_ptr<TDefinitionMap> definitionMap_;
+    std::unordered_map<const TjanXMLNode*, std::unique_ptr<TjanXMLNode>> resolved_;
 };
 
 } // namespace vlm

@@ -2,7 +2,6 @@
 
 #include "common/Encoding.h"
 #include "common/StringRoutines.h"
-#include "export/AnswerStrip.h"
 #include "export/ItemUrl.h"
 #include "export/ManifestText.h"
 #include "export/PageMetadata.h"
@@ -89,8 +88,12 @@ bool TImsManifest::HasContent(const TProjectItem& item) const {
 const TPageFacts& TImsManifest::Facts(const TProjectItem& item) {
     auto it = facts_.find(item.Position);
     if (it == facts_.end()) {
+        const auto known = known_.find(item.Id);
         const auto file = TCoursePaths{courseDir_, {}, {}}.PageFile(item.Id);
-        it = facts_.emplace(item.Position, ReadPageFacts(file, prompt_)).first;
+        it = facts_
+                 .emplace(item.Position,
+                          known != known_.end() ? known->second : ReadPageFacts(file, prompt_))
+                 .first;
     }
     return it->second;
 }
@@ -129,8 +132,7 @@ void TImsManifest::ItemLines(StringList& out, const TProjectItem& root, int root
             line += " identifierref=" + Quoted(Ref(item));
         out.push_back(line + ">");
         const int titleIndent = isRoot ? (chapter ? 3 : 4) : (chapter ? indent + 1 : indent);
-        out.push_back(Tabs(titleIndent) + "<title>" + ElementText(variant, item.Name) +
-                      "</title>");
+        out.push_back(Tabs(titleIndent) + "<title>" + ElementText(variant, item.Name) + "</title>");
         if (variant != TManifestVariant::Scorm)
             ScoreLines(out, item, indent);
         stack.push_back({&item, indent, std::move(children)});
@@ -148,11 +150,8 @@ void TImsManifest::ItemLines(StringList& out, const TProjectItem& root, int root
     }
 }
 
-void TImsManifest::PageFiles(const TProjectItem& item, TManifestVariant variant,
-                             const std::filesystem::path& root) {
+void TImsManifest::PageFiles(const TProjectItem& item, const std::filesystem::path& root) {
     const std::string url = PageUrl(item);
-    if (variant == TManifestVariant::Exam)
-        StripAnswersInPage(root / PathFromStoredText(url));
     std::string meta = RemoveExtension(url) + ".xml";
     std::replace(meta.begin(), meta.end(), '\\', '/');
     if (meta.find("http://") != std::string::npos)
@@ -178,7 +177,7 @@ void TImsManifest::ResourceLines(StringList& out, TManifestVariant variant,
         out.push_back(Tabs(3) + "<file href=" + Quoted(address) + " />");
         out.push_back(Tabs(2) + "</resource>");
         if (root && item->PageType == ptContent && variant != TManifestVariant::Scorm)
-            PageFiles(*item, variant, *root);
+            PageFiles(*item, *root);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The IMS manifest of the packaged targets (server, exam and SCORM variants)
 // with the files written along with it: lom.xml, the per-page metadata,
-// the exam's imstype.xml and the exam pages stripped of their answers.
+// and the exam's imstype.xml. The exam pages were stripped of their answers
+// as they were written.
 
 #include "app/UserPrompt.h"
 #include "common/StringRoutines.h"
@@ -33,9 +34,12 @@ public:
     void WriteScormManifest(const std::filesystem::path& root, const std::filesystem::path& file,
                             const std::string& schemaLocation, const std::string& urlPath);
     void WriteExamTypeFile(const std::filesystem::path& folder, const std::string& name) const;
+    // The facts of pages already read (by page id, TExportPagesReport::facts);
+    // any other page is read when its facts are needed.
+    void UsePageFacts(std::map<int, TPageFacts> byPageId) { known_ = std::move(byPageId); }
 
     // The manifest's lines. With a root, the per-page metadata files (server
-    // and exam) are written below it and the exam pages there are stripped.
+    // and exam) are written below it.
     StringList ManifestLines(TManifestVariant variant, const std::string& schemaLocation,
                              const std::filesystem::path* root = nullptr);
 
@@ -63,8 +67,7 @@ private:
     void ScoreLines(StringList& out, const TProjectItem& item, int indent);
     void ResourceLines(StringList& out, TManifestVariant variant,
                        const std::filesystem::path* root);
-    void PageFiles(const TProjectItem& item, TManifestVariant variant,
-                   const std::filesystem::path& root);
+    void PageFiles(const TProjectItem& item, const std::filesystem::path& root);
 
     const TProject& project_;
     std::filesystem::path courseDir_;
@@ -73,6 +76,7 @@ private:
     std::map<int, std::string> refs_;
     std::map<int, std::vector<const TProjectItem*>> children_;
     std::map<int, TPageFacts> facts_;
+    std::map<int, TPageFacts> known_;
 };
 
 } // namespace vlm

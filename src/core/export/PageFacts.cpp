@@ -51,6 +51,13 @@ TPageFacts Collect(const TjanXMLTree& tree) {
 
 } // namespace
 
+TPageFacts PageFactsOf(const TjanXMLTree& tree) {
+    TPageFacts facts = Collect(tree);
+    facts.Exists = true;
+    facts.Readable = true;
+    return facts;
+}
+
 std::vector<TPageLink> ParsePageLinks(const std::string& value) {
     std::vector<TPageLink> links;
     for (const std::string& entry : SplitByString(EntitiesToText(value), "#|#")) {
@@ -68,10 +75,7 @@ TPageFacts ReadPageFacts(const std::filesystem::path& file, UserPrompt& prompt) 
     try {
         TjanXMLTree tree;
         tree.LoadFromFile(file);
-        TPageFacts facts = Collect(tree);
-        facts.Exists = true;
-        facts.Readable = true;
-        return facts;
+        return PageFactsOf(tree);
     } catch (const std::exception&) {
         prompt.MessageBox(LangText("ERROR_CAPTION"),
                           LangText("ERROR_PROJECT_FILE_002") + PathToCp1250(file),

@@ -10,6 +10,8 @@
 
 namespace vlm {
 
+class TjanXMLTree;
+
 // One entry of the page's link list.
 struct TPageLink {
     std::string Name, Description, Target, Type;
@@ -29,6 +31,9 @@ struct TPageFacts {
 // read or decoded is reported through the prompt (caption "ERROR_CAPTION",
 // text "ERROR_PROJECT_FILE_002" followed by the path) and gives empty facts.
 TPageFacts ReadPageFacts(const std::filesystem::path& file, UserPrompt& prompt);
+// The facts of a page document already read; throws ConvertError where
+// ReadPageFacts would report the page.
+TPageFacts PageFactsOf(const TjanXMLTree& tree);
 
 // The "links" attribute value: entities decoded, entries split at "#|#", the
 // fields of each entry at "||" (empty fields kept, missing ones empty).

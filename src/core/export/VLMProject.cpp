@@ -11,6 +11,7 @@
 #include "common/FilesTools.h"
 #include "common/IniFile.h"
 #include "export/AICCRegFiles.h"
+#include "export/AnswerStrip.h"
 #include "export/ExportPipeline.h"
 #include "export/ItemUrl.h"
 #include "export/TreeScript.h"
@@ -105,7 +106,8 @@ TExportPagesReport TVLMProject::ExportPages(const fs::path& outputRoot, int temp
             // Without the template every page would come out empty.
             if (!pageTemplate)
                 report.templateMissing = true;
-            ok = pageTemplate && ExportPage(item, outputRoot, *pageTemplate, page, filter);
+            ok = pageTemplate &&
+                 ExportPage(item, outputRoot, *pageTemplate, page, filter, report.facts);
             report.pagesWritten += ok;
         } else if (item.PageType == ptOutsideDocument && !item.Address.empty()) {
             ok = CopyDocument(item, outputRoot);
@@ -122,8 +124,16 @@ TExportPagesReport TVLMProject::ExportPages(const fs::path& outputRoot, int temp
 
 bool TVLMProject::ExportPage(const TProjectItem& item, const fs::path& outputRoot,
                              const std::string& pageTemplate, THTMLTemplate& page,
-                             const LmsFilter& filter) {
+                             const LmsFilter& filter, std::map<int, TPageFacts>& facts) {
     const fs::path folder = outputRoot / "pages" / PageFolderName(item.Id);
+    if (collectFacts_)
+        page.SetPageTreeHook([&facts, id = item.Id](const TjanXMLTree& tree) {
+            try {
+                facts.insert_or_assign(id, PageFactsOf(tree));
+            } catch (const std::exception&) {
+                // The manifest reads the page itself and reports it.
+            }
+        });
     try {
         page.SetContent(
             ReplaceEvery(pageTemplate, kTitlePlaceholder, PageDocumentTitle(item, project_.Title)));
@@ -134,6 +144,10 @@ bool TVLMProject::ExportPage(const TProjectItem& item, const fs::path& outputRoo
         if (filter)
             page.SetContent(filter(page.GetContent()));
         page.CleanUp();
+        // Exam pages must not carry their answers; stripped here, before the
+        // one write, rather than written, read back and written again.
+        if (page.Mode() == tmExportExam)
+            page.SetContent(StripAnswersInPage(page.GetContent()));
     } catch (const std::exception&) {
         // One page that cannot be read or built does not stop the export.
         return false;

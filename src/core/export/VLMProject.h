@@ -3,11 +3,13 @@
 // data: it reads the open course (its items after the tree was synced into
 // the project) and the program folders.
 
+#include "export/PageFacts.h"
 #include "project/CoursePaths.h"
 #include "render/SnippetCache.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ struct TExportPagesReport {
     int documentsCopied = 0;
     std::vector<int> skippedIds;
     bool templateMissing = false; // pages were there but the page template was not
+    // By page id, read from the page documents as they were built (when asked for).
+    std::map<int, TPageFacts> facts;
 };
 
 // The course's content language ("EN"): the content language of the
@@ -66,6 +70,9 @@ public:
     // Packages add the media to the archive from the course itself; a copy
     // would only be read back and deleted.
     void LeaveMediaInCourse() { copyMedia_ = false; }
+    // The manifests' facts of each page taken from the document the page is
+    // built from, instead of reading every page document a second time.
+    void CollectPageFacts() { collectFacts_ = true; }
     // A layout folder of the program (frame set, request page, lexicon...)
     // copied as CopyFixedFolder copies, its texts filled in the course's
     // language (TLayoutTexts). Throws EExportWriteFailed as the copy does.
@@ -102,7 +109,7 @@ public:
 private:
     bool ExportPage(const TProjectItem& item, const std::filesystem::path& outputRoot,
                     const std::string& pageTemplate, class THTMLTemplate& page,
-                    const LmsFilter& filter);
+                    const LmsFilter& filter, std::map<int, TPageFacts>& facts);
     bool CopyDocument(const TProjectItem& item, const std::filesystem::path& outputRoot) const;
 
     const TProject& project_;
@@ -111,6 +118,7 @@ private:
     const TVLMXConfig& config_;
     TComponentsCollection* components_;
     bool copyMedia_ = true;
+    bool collectFacts_ = false;
     TSnippetCache snippets_; // the snippet files, read once per run
 };
 

@@ -41,13 +41,18 @@ bool TVLMScenarioCommand::WriteScenarioReport(const fs::path& rtfTemplate,
     TCourseTemplate report(env_.project, env_.course, definitions_, env_.prompt, env_.progress,
                            clock_);
     report.LoadTemplates(rtfTemplate, iniTemplate);
-    const StringList lines = report.Build(outputFile.parent_path(),
-                                          [this](const fs::path& page) { return Shoot(page); });
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
     // Whole or not at all: the report replaces an older one only when written.
-    return WriteFileAtomic(outputFile, text);
+    TAtomicFileWriter file(outputFile);
+    std::string text;
+    report.Build(
+        outputFile.parent_path(), [this](const fs::path& page) { return Shoot(page); },
+        [&](const StringList& lines) {
+            text.clear();
+            for (const std::string& line : lines)
+                (text += line) += "\r\n";
+            file.Write(text);
+        });
+    return file.Commit();
 }
 
 TExportResult TVLMScenarioCommand::Execute(const TScenarioOptions& options) {

@@ -19,6 +19,7 @@ TVLMServerCommand::TVLMServerCommand(const TExportEnvironment& env, Random& rand
     : env_(env), random_(random), exam_(exam),
       project_(env.project, env.course, env.program, env.config, env.components) {
     project_.LeaveMediaInCourse();
+    project_.CollectPageFacts();
 }
 
 TExportResult TVLMServerCommand::Execute(const TServerOptions& options) {
@@ -54,6 +55,7 @@ TExportResult TVLMServerCommand::Assemble(const fs::path& root) {
         pages_ = project_.ExportPages(root, exam_ ? 5 : 4, filter);
         TImsManifest manifest(env_.project, env_.course.CourseDir, env_.prompt,
                               MetadataLanguage(project_.LanguageCode()));
+        manifest.UsePageFacts(std::move(pages_.facts));
         manifest.WriteLom(root, root / "lom.xml");
         if (exam_) {
             manifest.WriteExamManifest(root, root / "imsmanifest.xml");

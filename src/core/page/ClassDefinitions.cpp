@@ -4,8 +4,8 @@
 #include "common/StringRoutines.h"
 #include "common/StringTools.h"
 #include "page/ComponentsManager.h"
+#include "page/DefinitionMap.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -80,24 +80,17 @@ void ApplyOwnProperties(const TjanXMLNode& classDefinition, TjanXMLNode& target)
     }
 }
 
-TjanXMLNode* ResolveClass(const TjanXMLNode& definitions, const TjanXMLNode& classDefinition,
+TjanXMLNode* ResolveClass(const TDefinitionMap& definitions, const TjanXMLNode& classDefinition,
                           TjanXMLNode* target) {
     if (!target)
         return nullptr;
-    // Classes by name, in document order: several classes may share a name
-    // and all of them are applied.
-    std::unordered_map<std::string, std::vector<const TjanXMLNode*>> classes;
-    if (const TjanXMLNode* doc = DefinitionsDocument(definitions))
-        for (const auto& c : doc->Children())
-            if (c->Name() == "class")
-                classes[c->GetAttributeText("name")].push_back(c.get());
     static const std::vector<const TjanXMLNode*> kNone;
     auto parentsOf = [&](const TjanXMLNode& cls) -> const std::vector<const TjanXMLNode*>& {
         const std::string extends = cls.GetAttributeText("extends");
         if (extends.empty())
             return kNone;
-        auto it = classes.find(extends);
-        return it == classes.end() ? kNone : it->second;
+        // Several classes may share a name: all of them are applied.
+        return definitions.Classes(extends);
     };
     // Post-order walk up the inheritance graph with an explicit stack, so a
     // long chain cannot exhaust the stack. Each class is applied once, when
@@ -129,11 +122,48 @@ TjanXMLNode* ResolveClass(const TjanXMLNode& definitions, const TjanXMLNode& cla
     return target;
 }
 
-std::unique_ptr<TjanXMLNode> ResolveClass(const TjanXMLNode& definitions,
+TjanXMLNode* ResolveClass(const TjanXMLNode& definitions, const TjanXMLNode& classDefinition,
+                          TjanXMLNode* target) {
+    return ResolveClass(TDefinitionMap(DefinitionsDocument(definitions)), classDefinition, target);
+}
+
+std::unique_ptr<TjanXMLNode> ResolveClass(const TDefinitionMap& definitions,
                                           const TjanXMLNode& classDefinition) {
     auto target = std::make_unique<TjanXMLNode>(classDefinition.GetAttributeText("name"));
     ResolveClass(definitions, classDefinition, target.get());
     return target;
+}
+
+std::unique_ptr<TjanXMLNode> ResolveClass(const TjanXMLNode& definitions,
+                                          const TjanXMLNode& classDefinition) {
+    return ResolveClass(TDefinitionMap(DefinitionsDocument(definitions)), classDefinition);
+}
+
+std::string LookupPropertyAttribute(const TDefinitionMap& definitions, std::string_view className,
+                                    const std::string& attribute, std::string_view propertyName) {
+    auto answer = [&](const TjanXMLNode* property, std::string& value) {
+        return property && property->TryGetAttribute(attribute, value);
+    };
+    std::string value;
+    const TjanXMLNode* cls = definitions.Named(className);
+    const TjanXMLNode* property = cls ? definitions.Member(*cls, propertyName) : nullptr;
+    if (answer(property, value))
+        return value;
+    for (int level = 0; level < 2 && cls; ++level) {
+        const std::string extends = cls->GetAttributeText("extends");
+        cls = extends.empty() ? nullptr : definitions.Named(extends);
+        if (cls)
+            property = definitions.Member(*cls, propertyName);
+        if (cls && answer(property, value))
+            return value;
+    }
+    if (!cls && !property) {
+        cls = definitions.Named("component");
+        property = cls ? definitions.Member(*cls, propertyName) : nullptr;
+        if (answer(property, value))
+            return value;
+    }
+    return {};
 }
 
 std::string LookupPropertyAttribute(const TjanXMLNode* definitionsDocument,
@@ -141,30 +171,8 @@ std::string LookupPropertyAttribute(const TjanXMLNode* definitionsDocument,
                                     std::string_view propertyName) {
     if (!definitionsDocument)
         return {};
-    const TjanXMLNode& doc = *definitionsDocument;
-    auto answer = [&](const TjanXMLNode* property, std::string& value) {
-        return property && property->TryGetAttribute(attribute, value);
-    };
-    std::string value;
-    const TjanXMLNode* cls = doc.FindChildByAttribute("name", className);
-    const TjanXMLNode* property = cls ? cls->FindChildByAttribute("name", propertyName) : nullptr;
-    if (answer(property, value))
-        return value;
-    for (int level = 0; level < 2 && cls; ++level) {
-        const std::string extends = cls->GetAttributeText("extends");
-        cls = extends.empty() ? nullptr : doc.FindChildByAttribute("name", extends);
-        if (cls)
-            property = cls->FindChildByAttribute("name", propertyName);
-        if (cls && answer(property, value))
-            return value;
-    }
-    if (!cls && !property) {
-        cls = doc.FindChildByAttribute("name", "component");
-        property = cls ? cls->FindChildByAttribute("name", propertyName) : nullptr;
-        if (answer(property, value))
-            return value;
-    }
-    return {};
+    return LookupPropertyAttribute(TDefinitionMap(definitionsDocument), className, attribute,
+                                   propertyName);
 }
 
 std::string GetAttributeOr(const TjanXMLNode* node, const std::string& name,
@@ -182,9 +190,9 @@ bool HasNamedChild(const TjanXMLNode* node, const std::string& name) {
 void ApplyDefaultsToTree(TjanXMLNode& pageTree, const TjanXMLNode& definitionsTree,
                          const std::string& prefix) {
     TjanXMLNode* page = DefinitionsDocument(pageTree);
-    const TjanXMLNode* defs = DefinitionsDocument(definitionsTree);
     if (!page)
         return;
+    const TDefinitionMap defs(DefinitionsDocument(definitionsTree));
     for (const auto& element : page->Children()) {
         if (!element->FindAttribute("name"))
             continue;

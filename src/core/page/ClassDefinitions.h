@@ -15,6 +15,7 @@
 namespace vlm {
 
 class TComponentsCollection;
+class TDefinitionMap;
 
 // The marker in property defaults that stands for the course's resources folder.
 inline constexpr const char* kResourcePathMarker = "RESOURCE_PATH";
@@ -52,9 +53,13 @@ std::string ExpandResourcePath(const std::string& value, const std::string& pref
 // attribute at the position of its first definition. Without a target a
 // detached node named after the class is made and returned. Each class is
 // applied once, when first reached, so an "extends" cycle ends where it closes.
+TjanXMLNode* ResolveClass(const TDefinitionMap& definitions, const TjanXMLNode& classDefinition,
+                          TjanXMLNode* target);
 TjanXMLNode* ResolveClass(const TjanXMLNode& definitions, const TjanXMLNode& classDefinition,
                           TjanXMLNode* target);
 std::unique_ptr<TjanXMLNode> ResolveClass(const TjanXMLNode& definitions,
+                                          const TjanXMLNode& classDefinition);
+std::unique_ptr<TjanXMLNode> ResolveClass(const TDefinitionMap& definitions,
                                           const TjanXMLNode& classDefinition);
 
 // The class's own properties with their defaults for ContentLanguage().
@@ -63,6 +68,8 @@ void ApplyOwnProperties(const TjanXMLNode& classDefinition, TjanXMLNode& target)
 // What the definitions say about one attribute of one property of a class:
 // the class, its parent, its grandparent, then "component" when neither the
 // class nor the property was found. Empty when nothing is found.
+std::string LookupPropertyAttribute(const TDefinitionMap& definitions, std::string_view className,
+                                    const std::string& attribute, std::string_view propertyName);
 std::string LookupPropertyAttribute(const TjanXMLNode* definitionsDocument,
                                     const std::string& className, const std::string& attribute,
                                     std::string_view propertyName);

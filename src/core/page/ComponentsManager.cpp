@@ -122,7 +122,12 @@ void TComponentItem::CollectHeadScripts(std::string& out) {
 }
 
 std::string TComponentItem::DefaultPropertyValue(std::string_view propertyName) const {
-    return LookupPropertyAttribute(owner_.Definitions(), GetName(), "defaultValue", propertyName);
+    return LookupPropertyAttribute(owner_.DefinitionMap(), GetName(), "defaultValue", propertyName);
+}
+
+void TComponentsCollection::SetDefinitions(const TjanXMLNode* definitionsDocument) {
+    definitions_ = definitionsDocument;
+    definitionMap_ = std::make_shared<TDefinitionMap>(definitionsDocument);
 }
 
 void TComponentsCollection::LoadLibrary(const fs::path& programDir) {

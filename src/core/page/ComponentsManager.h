@@ -5,6 +5,7 @@
 // media into a course.
 
 #include "app/UserPrompt.h"
+#include "page/DefinitionMap.h"
 #include "page/janXMLTree.h"
 
 #include <filesystem>
@@ -97,11 +98,11 @@ public:
     void CopyClassResources(const std::string& className,
                             const std::filesystem::path& courseResourcesDir) const;
 
-    // The designer's merged definitions (not owned), used by DefaultPropertyValue.
-    void SetDefinitions(const TjanXMLNode* definitionsDocument) {
-        definitions_ = definitionsDocument;
-    }
+    // The designer's merged definitions (not owned), used by DefaultPropertyValue;
+    // they are indexed once here, for every page of the run to share.
+    void SetDefinitions(const TjanXMLNode* definitionsDocument);
     const TjanXMLNode* Definitions() const { return definitions_; }
+    const TDefinitionMap& DefinitionMap() const { return *definitionMap_; }
 
     const std::vector<std::unique_ptr<TComponentItem>>& Items() const { return items_; }
     const std::vector<std::string>& Order() const { return order_; }
@@ -110,6 +111,8 @@ public:
 private:
     UserPrompt& prompt_;
     const TjanXMLNode* definitions_ = nullptr;
+    std::shared_ptr<const TDefinitionMap> definitionMap_ =
+        std::make_shared<TDefinitionMap>(nullptr);
     std::vector<std::unique_ptr<TComponentItem>> items_;
     std::vector<std::string> order_;
 };

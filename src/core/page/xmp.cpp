@@ -36,7 +36,9 @@ int IntOrZero(const std::string& text) {
 } // namespace
 
 TXMPDocument::TXMPDocument(GuidSource& guids, UserPrompt& prompt, const Clock& clock)
-    : guids_(guids), prompt_(prompt), clock_(clock) {
+    : guids_(guids), prompt_(prompt), clock_(clock),
+      ownDefinitionMap_(std::make_unique<TDefinitionMap>(nullptr)),
+      definitionMap_(ownDefinitionMap_.get()) {
     tree_.AddChild("document");
 }
 
@@ -105,9 +107,16 @@ void TXMPDocument::NotifyChanged() {
             observer->DocumentChanged(*this);
 }
 
-void TXMPDocument::SetDefinitions(const TjanXMLNode* definitions) {
+void TXMPDocument::SetDefinitions(const TjanXMLNode* definitions, const TDefinitionMap* map) {
     definitions_ = definitions;
     definitionsDocument_ = definitions ? vlm::DefinitionsDocument(*definitions) : nullptr;
+    if (map && map->Document() == definitionsDocument_) {
+        ownDefinitionMap_.reset();
+        definitionMap_ = map;
+        return;
+    }
+    ownDefinitionMap_ = std::make_unique<TDefinitionMap>(definitionsDocument_);
+    definitionMap_ = ownDefinitionMap_.get();
 }
 
 void TXMPDocument::Bind() {
@@ -135,7 +144,7 @@ void TXMPDocument::Bind() {
 }
 
 bool TXMPDocument::CompleteElement(TjanXMLNode& element) {
-    const TjanXMLNode* cls = definitionsDocument_->FindChildByAttribute("name", element.Name());
+    const TjanXMLNode* cls = definitionMap_->Named(element.Name());
     if (!cls)
         return false;
     bool changed = false;
@@ -157,7 +166,7 @@ bool TXMPDocument::CompleteElement(TjanXMLNode& element) {
 }
 
 void TXMPDocument::CompleteEvents(TjanXMLNode& element) {
-    const TjanXMLNode* cls = definitionsDocument_->FindChildByAttribute("name", element.Name());
+    const TjanXMLNode* cls = definitionMap_->Named(element.Name());
     if (!cls)
         return;
     TjanXMLNodeList events;
@@ -285,19 +294,22 @@ std::string TXMPDocument::PropertyDefinitionAttribute(const TjanXMLNode* definit
     const TjanXMLNode* doc = definitions ? vlm::DefinitionsDocument(*definitions) : nullptr;
     if (!doc)
         return {};
-    TjanXMLNodeList classes;
-    doc->CollectDescendants("class", classes);
-    for (const TjanXMLNode* cls : classes) {
-        if (cls->GetAttributeText("name") != className)
-            continue;
-        const TjanXMLNode* property = cls->FindChildByAttribute("name", propertyName);
-        return property ? property->GetAttributeText(attribute) : std::string();
-    }
-    return {};
+    return PropertyDefinitionAttribute(TDefinitionMap(doc), className, attribute, propertyName);
+}
+
+std::string TXMPDocument::PropertyDefinitionAttribute(const TDefinitionMap& definitions,
+                                                      std::string_view className,
+                                                      const std::string& attribute,
+                                                      std::string_view propertyName) {
+    // A class nested anywhere in the document counts: the first of the name.
+    const TjanXMLNode* cls = definitions.AnyClass(className);
+    const TjanXMLNode* property = cls ? definitions.Member(*cls, propertyName) : nullptr;
+    return property ? property->GetAttributeText(attribute) : std::string();
 }
 
 bool TXMPDocument::IsPathAttribute(const TjanXMLNode& element, const std::string& attribute) const {
-    return PropertyDefinitionAttribute(definitions_, element.Name(), "type", attribute) == "path";
+    return PropertyDefinitionAttribute(*definitionMap_, element.Name(), "type", attribute) ==
+           "path";
 }
 
 void TXMPDocument::CollectPathValues(std::vector<std::string>& list) const {

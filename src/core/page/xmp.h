@@ -6,10 +6,12 @@
 
 #include "app/UserPrompt.h"
 #include "common/SystemPorts.h"
+#include "page/DefinitionMap.h"
 #include "page/janXMLTree.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,10 @@ public:
     // empty tree (after a failed load) is not written.
     void SaveToFile(const std::filesystem::path& fileName);
 
-    // The designer's merged definitions (not owned); null clears them.
-    void SetDefinitions(const TjanXMLNode* definitions);
+    // The designer's merged definitions (not owned); null clears them. A run
+    // over many pages passes the index of those definitions it made once
+    // (TComponentsCollection::DefinitionMap); without it each document makes its own.
+    void SetDefinitions(const TjanXMLNode* definitions, const TDefinitionMap* map = nullptr);
     // Several views and the designer listen; adding one twice keeps one.
     void AddObserver(TXMPDocumentObserver* observer);
     void RemoveObserver(TXMPDocumentObserver* observer);
@@ -75,6 +79,10 @@ public:
                                                    const std::string& className,
                                                    const std::string& attribute,
                                                    const std::string& propertyName);
+    static std::string PropertyDefinitionAttribute(const TDefinitionMap& definitions,
+                                                   std::string_view className,
+                                                   const std::string& attribute,
+                                                   std::string_view propertyName);
 
     TjanXMLTree& Tree() { return tree_; }
     const TjanXMLTree& Tree() const { return tree_; }
@@ -82,6 +90,7 @@ public:
     TjanXMLNode* InfoNode() const { return infoNode_; }
     const TjanXMLNode* Definitions() const { return definitions_; }
     const TjanXMLNode* DefinitionsDocument() const { return definitionsDocument_; }
+    const TDefinitionMap& DefinitionMap() const { return *definitionMap_; }
     const std::filesystem::path& FileName() const { return fileName_; }
 
 private:
@@ -100,6 +109,8 @@ private:
     TjanXMLNode* infoNode_ = nullptr;
     const TjanXMLNode* definitions_ = nullptr;
     const TjanXMLNode* definitionsDocument_ = nullptr;
+    std::unique_ptr<TDefinitionMap> ownDefinitionMap_;
+    const TDefinitionMap* definitionMap_ = nullptr;
     std::filesystem::path fileName_;
 };
 

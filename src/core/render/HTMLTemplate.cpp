@@ -193,6 +193,8 @@ void THTMLTemplate::BuildPage(const fs::path& pageFile) {
         throw std::runtime_error("No File Found");
     TjanXMLTree tree;
     tree.LoadFromFile(pageFile);
+    if (pageTreeHook_)
+        pageTreeHook_(tree);
     if (TjanXMLNode* document = tree.FindDescendant("document")) {
         for (const auto& child : document->Children()) {
             std::string text;

@@ -7,6 +7,7 @@
 #include "render/SnippetCache.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace vlm {
 
 class TComponentsCollection;
 class TjanXMLNode;
+class TjanXMLTree;
 
 // Rendering modes: the page state the page script receives.
 enum TemplateMode : int {
@@ -54,6 +56,10 @@ public:
     // Throws std::runtime_error "No File Found" for a missing page file and
     // "Dodefiniowac" for a mode above 5.
     void BuildPage(const std::filesystem::path& pageFile);
+    // Shown each page document BuildPage reads, before anything in it changes,
+    // so a caller that needs more from the page need not read it again.
+    using TPageTreeHook = std::function<void(const TjanXMLTree& page)>;
+    void SetPageTreeHook(TPageTreeHook hook) { pageTreeHook_ = std::move(hook); }
     // One element without its markup; throws "No Node Found" for null.
     void BuildElement(const TjanXMLNode* element);
     void SetApiPath(const std::string& path);
@@ -85,6 +91,7 @@ private:
     TTemplateCourse course_;
     TSnippetCache ownSnippets_;
     TSnippetCache* snippets_;
+    TPageTreeHook pageTreeHook_;
     std::string resourcesPath_;
     int pageIndex_ = -1;
     std::string content_;

@@ -6,6 +6,7 @@
 #include "app/IniLang.h"
 #include "app/VLMVars.h"
 #include "app/VLMXConfig.h"
+#include "export/AnswerStrip.h"
 #include "export/PackageWizards.h"
 #include "export/VLMScorm11Command.h"
 #include "export/VLMServerCommand.h"
@@ -313,6 +314,10 @@ TEST(PackageTest, ServerAndExamPackages) {
     EXPECT_TRUE(exam.count("pages/lms/"));
     EXPECT_FALSE(exam.count("pages/scorm/"));
     EXPECT_NE(exam.at("pages/p00002/_page.html").data.find("lmsVLMExam.js"), std::string::npos);
+    // Exam pages are written once, without answers and in CR LF lines already.
+    const std::string& examPage = exam.at("pages/p00002/_page.html").data;
+    EXPECT_EQ(examPage.find(kAnswerOpen), std::string::npos);
+    EXPECT_EQ(StripAnswersInPage(examPage), examPage);
     EXPECT_NE(server.at("pages/p00002/_page.html").data.find("lmsSCORM.js"), std::string::npos);
     EXPECT_NE(Utf16ToCp1250(exam.at("imsmanifest.xml").data).find("encoding=\"UTF-8\""),
               std::string::npos);
