@@ -70,12 +70,21 @@ Qt::CursorShape CursorShape(TCursor cursor) {
     }
 }
 
-// A palette picture: the class's 24-pixel icon centred on a transparent square.
+// A palette picture: the class's 24-pixel icon centred on a transparent
+// square. The bitmap's bottom-left pixel is its transparent colour.
 QIcon PaletteIcon(const fs::path& file) {
     constexpr int kSize = 24;
-    const QImage source(QString::fromStdString(file.string()));
+    QImage source(QString::fromStdString(file.string()));
     if (source.isNull())
         return {};
+    source = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = source.pixel(0, source.height() - 1);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
