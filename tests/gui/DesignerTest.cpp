@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -259,6 +260,28 @@ TEST_F(DesignerTest, StackingOrderAndDeletionWithItsRecordsAndFiles) {
     EXPECT_EQ(doc()->Child(2), &Record(lower));
     EXPECT_EQ(shownAt(overlap), upper);
 
+    // The element editors come through one hook; until it is set their
+    // commands stay disabled. A right click opens the element's menu.
+    select(upper);
+    EXPECT_FALSE(Act("actProperties").isEnabled());
+    std::vector<TFrameCommand> edited;
+    window->DesignerCommands().SetElementEditor(
+        [&edited](TDesignerSession&, TjanXMLNode&, TFrameCommand which) {
+            edited.push_back(which);
+        });
+    Idle();
+    EXPECT_TRUE(Act("actProperties").isEnabled());
+    QTest::mouseDClick(&Frame(upper), Qt::LeftButton, {}, {30, 5});
+    QTest::mouseClick(&Frame(upper), Qt::LeftButton, Qt::AltModifier, {30, 5});
+    Idle();
+    EXPECT_EQ(edited,
+              (std::vector<TFrameCommand>{TFrameCommand::Properties, TFrameCommand::Actions}));
+    QTest::mouseClick(&Frame(upper), Qt::RightButton, {}, {30, 5});
+    auto* menu = window->findChild<QMenu*>("popElement");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
     // Delete asks, then takes the element's step membership, the records
     // that refer to it and its files.
     const TCoursePaths& paths = window->Lifecycle().Paths;
@@ -354,13 +377,28 @@ TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {
     Trigger("actShowPopups");
     EXPECT_TRUE(Frame(popup).isVisible());
 
-    // A page whose pictures are still coming keeps the designer.
+    // A page whose pictures are still coming keeps the designer; the
+    // hourglass and the status bar's progress show meanwhile, and a hint
+    // puts the progress away while it spans the bar.
     window->Tree().Select(pages[1]);
     ASSERT_TRUE(D().PreviewsPending());
+    ASSERT_TRUE(QApplication::overrideCursor());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    auto* progress = window->StatusBar().findChild<QProgressBar*>("pbStatus");
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    window->StatusBar().showMessage(QStringLiteral("Delete the selected page"));
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(window->StatusBar().Panel(4)->isVisible());
+    window->StatusBar().clearMessage();
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(window->StatusBar().Panel(4)->isVisible());
     window->Tree().Select(pages[0]);
     EXPECT_EQ(window->Tree().CurrentNode(), pages[1]);
     EXPECT_EQ(D().PageFile(), window->Lifecycle().Paths.PageFile(pages[1]->Item().Id));
     WaitForPictures();
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_FALSE(progress->isVisible());
     OpenPage(pages[0]);
     // What was made before the switch was saved with the page.
     EXPECT_TRUE(D().Document().DocumentNode()->FindChildByAttribute("name", popup));

@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,18 @@
 namespace vlm {
 
 namespace fs = std::filesystem;
+
+namespace {
+// About one display frame.
+constexpr int kRenderSliceMs = 15;
+} // namespace
+
+TTemplateCourse TemplateCourse(const TCoursePaths& paths, int exportLexicon) {
+    std::string resources = paths.CourseResourcesDir.string();
+    if (!resources.empty() && resources.back() != '/')
+        resources += '/';
+    return {resources, paths.CourseDir / "lexicon.ini", exportLexicon};
+}
 
 void TSurfaceScroll::wheelEvent(QWheelEvent* event) {
     const int notches = event->angleDelta().y() / 120;
@@ -199,6 +212,8 @@ bool TfrmEditorMain::OpenPage(const fs::path& pageFile, const std::string& nodeC
                               const TCoursePaths& paths) {
     paths_ = paths;
     designer_->SetCoursePaths(paths);
+    // Component files are read again for every page opened.
+    snippets_.Clear();
     if (!waitCursor_) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
@@ -427,23 +442,29 @@ void TfrmEditorMain::RenderNext() {
     // meanwhile waits for this one.
     if (rendering_)
         return;
-    while (!renderQueue_.empty() && !renderQueue_.front())
+    // Pictures from the cache come many to a slice; the window is painted
+    // and answers between slices.
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        while (!renderQueue_.empty() && !renderQueue_.front())
+            renderQueue_.pop_front();
+        if (renderQueue_.empty()) {
+            Settled();
+            return;
+        }
+        QPointer<TPaintElement> frame = renderQueue_.front();
         renderQueue_.pop_front();
-    if (renderQueue_.empty()) {
-        Settled();
-        return;
-    }
-    QPointer<TPaintElement> frame = renderQueue_.front();
-    renderQueue_.pop_front();
-    rendering_ = true;
-    RenderFrame(*frame);
-    rendering_ = false;
-    if (frame) {
-        frame->SetPreview(true);
-        designer_->FrameRendered(frame->Index());
-        if (ShowProgress && builtCount_ > 0)
-            ShowProgress(frame->Index() + 1, builtCount_);
-    }
+        rendering_ = true;
+        RenderFrame(*frame);
+        rendering_ = false;
+        if (frame) {
+            frame->SetPreview(true);
+            designer_->FrameRendered(frame->Index());
+            if (ShowProgress && builtCount_ > 0)
+                ShowProgress(frame->Index() + 1, builtCount_);
+        }
+    } while (slice.elapsed() < kRenderSliceMs);
     renderScheduled_ = true;
     QTimer::singleShot(0, this, [this] { RenderNext(); });
 }
@@ -456,17 +477,15 @@ void TfrmEditorMain::RenderFrame(TPaintElement& frame) {
         frame.ShowLost();
         return;
     }
-    frame.ShowPlaceholder();
+    // A frame of its old size keeps its picture until the new one comes.
+    if (frame.Picture().size() != frame.size())
+        frame.ShowPlaceholder();
     if (!AppConfig.PaintElements || paths_.CourseTempDir.empty())
         return;
     fs::path page;
     try {
-        std::string resources = paths_.CourseResourcesDir.string();
-        if (!resources.empty() && resources.back() != '/')
-            resources += '/';
-        TPageOutputContext context{session_.Paths(), &session_.Library(),
-                                   TTemplateCourse{resources, paths_.CourseDir / "lexicon.ini", 0},
-                                   paths_.CourseTempDir};
+        TPageOutputContext context{session_.Paths(), &session_.Library(), TemplateCourse(paths_, 0),
+                                   paths_.CourseTempDir, &snippets_};
         std::error_code ec;
         fs::create_directories(paths_.CourseTempDir, ec);
         page = WriteElementPage(context, record);

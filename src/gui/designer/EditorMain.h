@@ -7,6 +7,8 @@
 
 #include "designer/DesignerObserver.h"
 #include "designer/DesignerSession.h"
+#include "render/HTMLTemplate.h"
+#include "render/SnippetCache.h"
 
 #include <QImage>
 #include <QPointer>
@@ -27,6 +29,10 @@ namespace vlm {
 
 class TGuiSession;
 class TPaintElement;
+
+// The course as the page template sees it: its resources folder with a
+// trailing separator and its lexicon.
+TTemplateCourse TemplateCourse(const TCoursePaths& paths, int exportLexicon);
 
 // The scroll box: the wheel moves one bar by a hundredth of its range.
 class TSurfaceScroll : public QScrollArea {
@@ -114,7 +120,8 @@ private:
     std::vector<TPaintElement*> frames_;
     std::deque<QPointer<TPaintElement>> renderQueue_;
     TCoursePaths paths_;
-    int builtCount_ = 0; // frames of the running build, for the progress bar
+    TSnippetCache snippets_; // the component files of the page open
+    int builtCount_ = 0;     // frames of the running build, for the progress bar
     bool renderScheduled_ = false;
     bool rendering_ = false;
     bool waitCursor_ = false;
