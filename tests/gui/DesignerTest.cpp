@@ -21,7 +21,9 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QWheelEvent>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -402,6 +404,36 @@ TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {
     OpenPage(pages[0]);
     // What was made before the switch was saved with the page.
     EXPECT_TRUE(D().Document().DocumentNode()->FindChildByAttribute("name", popup));
+
+    // The wheel moves a bar by a hundredth of its range a notch: the
+    // horizontal one while the page's height fits.
+    EXPECT_EQ(Editor().ScrollBox().verticalScrollBar()->maximum(), 0);
+    QScrollBar* bar = Editor().ScrollBox().horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QWidget* viewport = Editor().ScrollBox().viewport();
+    const QPointF inside(20, 20);
+    QWheelEvent wheel(inside, viewport->mapToGlobal(inside), {}, {0, 240}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(bar->value(),
+              bar->maximum() - 2 * static_cast<int>(std::lround(bar->maximum() / 100.0)));
+
+    // A right click on the page opens its menu; F5 shows the saved page.
+    QTest::mouseClick(&Editor().Surface(), Qt::RightButton, {}, {1010, 540});
+    auto* menu = window->findChild<QMenu*>("popPage");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    bool previewed = false;
+    OnDialog("frmPagePreview", [&previewed](QWidget& dialog) {
+        previewed = true;
+        dialog.close();
+    });
+    Trigger("actPagePreview");
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(fs::exists(window->Lifecycle().Paths.CourseTempDir / "preview.html"));
+    EXPECT_FALSE(D().Modified());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/Encoding.h"
 #include "common/QtText.h"
 #include "common/Shell.h"
+#include "designer/EditorMain.h"
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
@@ -92,6 +93,12 @@ TEST_F(MainWindowTest, ALanguageSwitchTranslatesTheMenusAgain) {
         shown->adjustSize();
         Shot(*shown, (std::string(menu) + "-pl").c_str());
     }
+    // The designer's palette speaks the language too.
+    auto* button = window->Designer().findChild<QAction*>("tbComponent_button");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Przycisk"));
+    EXPECT_EQ(window->Designer().findChild<QAction*>("tbComponentArrow")->toolTip(),
+              QStringLiteral("Zaznaczanie elementów"));
     Trigger("actLoadLangEN");
     EXPECT_EQ(window->findChild<QMenu*>("mnuFile")->title(), QStringLiteral("&File"));
     EXPECT_EQ(Act("actExportScorm").text(), QStringLiteral("SCORM 1.2 package ..."));

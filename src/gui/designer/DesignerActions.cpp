@@ -61,6 +61,12 @@ TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
     });
     window_.On("actPagePreview", [this] { Preview(); });
 
+    // Saving the course saves the page designed when it changed.
+    QObject::connect(window_.Action("actSaveCourse"), &QAction::triggered, &editor_, [&d] {
+        if (d.Visible() && d.Modified())
+            d.SavePage();
+    });
+
     editor_.FrameCommand = [this](TFrameCommand command, const QPoint& at) {
         window_.RunCommand([&] { FrameCommand(command, at); });
     };

@@ -186,8 +186,6 @@ void TfrmEditorMain::BuildPalette() {
         const QString name = QString::fromStdString(entry.ClassName);
         button->setObjectName("tbComponent_" + name);
         button->setText(ToQt(entry.ClassName));
-        button->setToolTip(ToQt(entry.Hint.empty() ? entry.ClassName : entry.Hint));
-        button->setStatusTip(button->toolTip());
         button->setCheckable(true);
         button->setData(name);
         if (!entry.IconFile.empty())
@@ -195,6 +193,18 @@ void TfrmEditorMain::BuildPalette() {
         connect(button, &QAction::triggered, this,
                 [this, cls = entry.ClassName] { designer_->SetPaletteClass(cls); });
         palette_->addAction(button);
+    }
+    RefreshTexts();
+}
+
+void TfrmEditorMain::RefreshTexts() {
+    for (const TPaletteEntry& entry : session_.Library().PaletteEntries("api")) {
+        auto* button = findChild<QAction*>(QStringLiteral("tbComponent_") +
+                                           QString::fromStdString(entry.ClassName));
+        if (!button)
+            continue;
+        button->setToolTip(ToQt(entry.Hint.empty() ? entry.ClassName : entry.Hint));
+        button->setStatusTip(button->toolTip());
     }
 }
 

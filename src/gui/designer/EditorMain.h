@@ -62,6 +62,8 @@ public:
     void ClosePage();
     // Whether some frame still waits for its picture.
     bool PreviewsPending() const { return Session().PreviewsPending(); }
+    // The palette's hints in the language now loaded.
+    void RefreshTexts();
     // Draws every picture again (the draw-contents switch).
     void RepaintContents();
 

@@ -296,6 +296,7 @@ void TfrmMain::ShowLeftPanel(bool visible) {
 void TfrmMain::Retranslate() {
     TranslateWindow(*this, session_.Language());
     TranslateWindow(*designer_, session_.Language());
+    designer_->RefreshTexts();
     setWindowTitle(ToQt(lifecycle_->CaptionText()));
     tree_->RefreshTexts();
     CommandsChanged();
