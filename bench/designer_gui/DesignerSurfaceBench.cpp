@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,6 +57,11 @@ double OpenTimed(TfrmEditorMain& editor, const fs::path& page, const TCoursePath
     editor.repaint();
     QApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
@@ -111,11 +117,18 @@ int main(int argc, char** argv) {
     // benchmark leaves its start out.
     session.Renderer().RenderHtml(templates.front().FileName, 10, 10);
 
-    const double cold = OpenTimed(editor, page, paths);
-    // The same-run baseline: the renderer alone drawing the same element
-    // pages at the frames' sizes, nothing cached.
-    std::vector<std::pair<fs::path, QSize>> pages;
-    {
+    // Cold opening and the same-run baseline alternate, three rounds, so
+    // that both meet the same load of the machine; medians are printed. The
+    // baseline: the renderer alone drawing the same element pages at the
+    // frames' sizes under keys of their own, each picture missing the cache
+    // and saved in it, as the renderer's benchmark does.
+    std::vector<double> colds, baselines;
+    int n = 0;
+    for (int round = 0; round < 3; ++round) {
+        editor.ClosePage();
+        session.Renderer().Cache().ClearCache();
+        colds.push_back(OpenTimed(editor, page, paths));
+        std::vector<std::pair<fs::path, QSize>> pages;
         TPageOutputContext output{session.Paths(), &session.Library(), TemplateCourse(paths, 0),
                                   paths.CourseTempDir};
         for (TPaintElement* frame : editor.Frames()) {
@@ -125,16 +138,18 @@ int main(int argc, char** argv) {
             fs::copy_file(written, copy, fs::copy_options::overwrite_existing);
             pages.emplace_back(copy, frame->size());
         }
+        QElapsedTimer renderClock;
+        renderClock.start();
+        for (const auto& [file, size] : pages) {
+            TRgbBitmap bitmap;
+            bitmap.Width = size.width();
+            bitmap.Height = size.height();
+            session.Renderer().Render("{baseline " + std::to_string(++n) + "}", file, false,
+                                      bitmap);
+        }
+        baselines.push_back(renderClock.nsecsElapsed() / 1e6);
     }
-    QElapsedTimer renderClock;
-    renderClock.start();
-    for (const auto& [file, size] : pages) {
-        TRgbBitmap bitmap;
-        bitmap.Width = size.width();
-        bitmap.Height = size.height();
-        session.Renderer().Render({}, file, false, bitmap);
-    }
-    const double renderOnly = renderClock.nsecsElapsed() / 1e6;
+    const double cold = Median(colds), renderOnly = Median(baselines);
     const int frames = static_cast<int>(editor.Frames().size());
     editor.ClosePage();
     const double warm = OpenTimed(editor, page, paths);
@@ -160,8 +175,8 @@ int main(int argc, char** argv) {
     const int rendersDuring = session.Renderer().Renders() - rendersBefore;
 
     std::printf("frames on the page:                        %8d\n", frames);
-    std::printf("open, 50 elements, cold, to last frame:    %8.1f ms\n", cold);
-    std::printf("renderer alone, the same pictures, cold:   %8.1f ms (+%.0f%%)\n", renderOnly,
+    std::printf("open, 50 elements, cold, to last frame:    %8.1f ms (median of 3)\n", cold);
+    std::printf("renderer alone, the same pictures, cold:   %8.1f ms (%+.0f%%)\n", renderOnly,
                 (cold / renderOnly - 1) * 100);
     std::printf("open, 50 elements, cached, to last frame:  %8.1f ms\n", warm);
     std::printf("drag, moves handled per second:            %8.1f\n", moves / seconds);
