@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace vlm;
@@ -434,6 +435,57 @@ TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(fs::exists(window->Lifecycle().Paths.CourseTempDir / "preview.html"));
     EXPECT_FALSE(D().Modified());
+}
+
+} // namespace
+
+namespace {
+
+// A designed page whose document was never made gets the first template of
+// the content language, then opens; the element outline follows its option.
+TEST_F(DesignerTest, APageWithoutADocumentIsMadeFromTheFirstTemplate) {
+    TCourseTreeView& tree = window->Tree();
+    tree.Select(window->Lifecycle().Tree.Root());
+    Idle();
+    Trigger("actProjectItemAdd");
+    TCourseNode* added = tree.CurrentNode();
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(Editor().isHidden());
+    added->Item().PageType = ptContent;
+    tree.Select(window->Lifecycle().Tree.Root());
+    Idle();
+    const fs::path pageFile = window->Lifecycle().Paths.PageFile(added->Item().Id);
+    ASSERT_FALSE(fs::exists(pageFile));
+    OpenPage(added);
+    ASSERT_TRUE(fs::exists(pageFile));
+    const std::optional<fs::path> first = window->DesignerCommands().ChoosePageTemplate();
+    ASSERT_TRUE(first);
+    TjanXMLTree made;
+    made.LoadFromFile(*first);
+    std::set<std::string> names;
+    for (const auto& child : made.FindDescendant("document")->Children())
+        names.insert(child->GetAttributeText("name"));
+    ASSERT_FALSE(Editor().Frames().empty());
+    for (const TFrame& shown : D().Frames().Frames())
+        EXPECT_TRUE(names.contains(shown.record->GetAttributeText("name")));
+
+    // An unselected frame wears the grey dotted outline while the option is on.
+    TPaintElement& frame = *Editor().Frames().front();
+    ASSERT_FALSE(D().Frames().Frames()[frame.Index()].marked);
+    const QImage outlined = frame.grab().toImage();
+    int grey = 0;
+    for (int x = 0; x < 6; ++x)
+        grey += outlined.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
+    EXPECT_GE(grey, 2);
+    Trigger("actElementFrame");
+    EXPECT_FALSE(D().ElementFrame());
+    WaitForPictures();
+    TPaintElement& bare = *Editor().Frames().front();
+    const QImage plain = bare.grab().toImage();
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(plain.pixelColor(x, 0), bare.Picture().pixelColor(x, 0)) << x;
+    Trigger("actElementFrame");
+    EXPECT_TRUE(D().ElementFrame());
 }
 
 } // namespace
