@@ -390,7 +390,12 @@ TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {
     auto* progress = window->StatusBar().findChild<QProgressBar*>("pbStatus");
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->isVisible());
-    window->StatusBar().showMessage(QStringLiteral("Delete the selected page"));
+    // An action's hint, as hovering it in a menu shows it.
+    QAction& hinted = Act("actProjectItemDelete");
+    EXPECT_EQ(hinted.statusTip(), QStringLiteral("Delete the selected page"));
+    QStatusTipEvent tip(hinted.statusTip());
+    QApplication::sendEvent(window.get(), &tip);
+    EXPECT_EQ(window->StatusBar().currentMessage(), hinted.statusTip());
     EXPECT_FALSE(progress->isVisible());
     EXPECT_FALSE(window->StatusBar().Panel(4)->isVisible());
     window->StatusBar().clearMessage();
