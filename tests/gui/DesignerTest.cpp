@@ -275,10 +275,16 @@ TEST_F(DesignerTest, StackingOrderAndDeletionWithItsRecordsAndFiles) {
     Idle();
     EXPECT_TRUE(Act("actProperties").isEnabled());
     QTest::mouseDClick(&Frame(upper), Qt::LeftButton, {}, {30, 5});
-    QTest::mouseClick(&Frame(upper), Qt::LeftButton, Qt::AltModifier, {30, 5});
-    Idle();
-    EXPECT_EQ(edited,
-              (std::vector<TFrameCommand>{TFrameCommand::Properties, TFrameCommand::Actions}));
+    for (Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::ShiftModifier | Qt::ControlModifier}) {
+        QTest::mouseClick(&Frame(upper), Qt::LeftButton, keys, {30, 5});
+        Idle();
+    }
+    EXPECT_EQ(edited, (std::vector<TFrameCommand>{TFrameCommand::Properties, TFrameCommand::Actions,
+                                                  TFrameCommand::Properties,
+                                                  TFrameCommand::AdvancedProperties,
+                                                  TFrameCommand::StandardEditor}));
     QTest::mouseClick(&Frame(upper), Qt::RightButton, {}, {30, 5});
     auto* menu = window->findChild<QMenu*>("popElement");
     ASSERT_TRUE(menu);
@@ -424,6 +430,28 @@ TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_EQ(bar->value(),
               bar->maximum() - 2 * static_cast<int>(std::lround(bar->maximum() / 100.0)));
+    // With both bars the vertical one moves, unless the pointer is more than
+    // 50 pixels below the box.
+    window->resize(900, 480);
+    Idle();
+    QScrollBar* vertical = Editor().ScrollBox().verticalScrollBar();
+    ASSERT_GE(vertical->maximum(), 150);
+    auto turn = [&](int belowBox) {
+        const QPoint global =
+            Editor().ScrollBox().mapToGlobal(QPoint(20, Editor().ScrollBox().height() + belowBox));
+        QWheelEvent down(viewport->mapFromGlobal(QPointF(global)), QPointF(global), {}, {0, -120},
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &down);
+    };
+    vertical->setValue(0);
+    bar->setValue(0);
+    turn(-40);
+    EXPECT_EQ(vertical->value(), static_cast<int>(std::lround(vertical->maximum() / 100.0)));
+    EXPECT_EQ(bar->value(), 0);
+    turn(60);
+    EXPECT_EQ(bar->value(), static_cast<int>(std::lround(bar->maximum() / 100.0)));
+    window->resize(1024, 700);
+    Idle();
 
     // A right click on the page opens its menu; F5 shows the saved page.
     QTest::mouseClick(&Editor().Surface(), Qt::RightButton, {}, {1010, 540});
