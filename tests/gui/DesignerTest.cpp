@@ -312,11 +312,15 @@ TEST_F(DesignerTest, StackingOrderAndDeletionWithItsRecordsAndFiles) {
     const fs::path elementFile = paths.CourseDir / ("c" + index + ".js");
     WriteText(elementFile, "x");
     select(lower);
+    // Delete in the course tree takes the designer's element, not the page.
+    const int pagesBefore = window->Lifecycle().Tree.NodeCount();
+    window->Tree().setFocus();
     prompt.answers.push_back(mrYes);
     ExpectUndoable([&] {
-        QTest::keyClick(&Frame(lower), Qt::Key_Delete);
+        QTest::keyClick(&window->Tree(), Qt::Key_Delete);
         Idle();
     });
+    EXPECT_EQ(window->Lifecycle().Tree.NodeCount(), pagesBefore);
     ASSERT_EQ(prompt.calls.size(), 1u);
     EXPECT_EQ(prompt.calls[0].buttons, kButtonsYesNoCancel);
     EXPECT_NE(prompt.calls[0].text.find(lower + "?"), std::string::npos) << prompt.calls[0].text;
