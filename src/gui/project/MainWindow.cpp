@@ -66,6 +66,11 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // Focus moves while the child widgets go: nothing may reach this half
+    // destroyed window any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+    lifecycle_->Tree.ClosePage = nullptr;
     // The tree view observes the lifecycle's tree: it goes first.
     disconnect(tree_, nullptr, this, nullptr);
     delete tree_;
