@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
     vlm::WithoutEngineSanitizerReports(argv);
     const vlm::TWebEngineSetup engine = vlm::PrepareWebEngine();
     QApplication app(argc, argv);
+    // From the start: a signal while the window is still being made ends
+    // the run as soon as the event loop runs.
+    vlm::QuitOnTerminationSignals(&app);
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     vlm::TGuiStartOptions options = vlm::ParseGuiArguments(args);
     options.engine = engine;
@@ -23,7 +26,6 @@ int main(int argc, char* argv[]) {
         return 1;
     vlm::TfrmMain window(session);
     session.Dialogs().SetParent(&window);
-    vlm::QuitOnTerminationSignals(&window);
     window.show();
     return app.exec();
 }

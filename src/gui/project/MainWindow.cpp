@@ -66,6 +66,9 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // A run ended without closing the window (a signal) keeps the page too.
+    if (designer_->Session().Visible())
+        designer_->ClosePage();
     // Focus moves while the child widgets go: nothing may reach this half
     // destroyed window any more.
     disconnect(qApp, nullptr, this, nullptr);
