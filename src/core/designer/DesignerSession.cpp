@@ -152,8 +152,9 @@ bool TDesignerSession::SavePage(const fs::path& path) {
     return true;
 }
 
-void TDesignerSession::ClosePage() {
-    SavePage();
+void TDesignerSession::ClosePage(bool save) {
+    if (save)
+        SavePage();
     pageFile_.clear();
     visible_ = false;
     frames_.Notify(dcPage);

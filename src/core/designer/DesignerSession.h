@@ -51,7 +51,8 @@ public:
     // The page.
     bool OpenPage(const std::filesystem::path& path, const std::string& nodeCaption);
     bool SavePage(const std::filesystem::path& path = {});
-    void ClosePage();
+    // `save` false: the page's folder is gone with its page; nothing is written.
+    void ClosePage(bool save = true);
     void RebuildElements();
     const std::filesystem::path& PageFile() const { return pageFile_; }
     bool Designing() const { return designing_; }

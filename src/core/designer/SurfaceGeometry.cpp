@@ -1,6 +1,7 @@
 #include "designer/SurfaceGeometry.h"
 
 #include "common/StringTools.h"
+#include "designer/HtmlColor.h"
 
 #include <charconv>
 #include <cmath>
@@ -68,13 +69,10 @@ bool ContentHeight(const TjanXMLNode* document, const TjanXMLNode* definitionsDo
 }
 
 TRgb HtmlColorToRgb(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#')
-        return {};
-    int digits[6];
-    for (int i = 0; i < 6; ++i)
-        if ((digits[i] = HexValue(text[static_cast<std::size_t>(i) + 1])) < 0)
-            return {};
-    return {digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]};
+    // Pages store the colour as property pages write it, RRGGBB, with or
+    // without the "#".
+    const TColor color = ColorFromText(text);
+    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
 }
 
 TRgb OptionColorToRgb(int value) {

@@ -40,7 +40,7 @@ struct TRgb {
     bool operator==(const TRgb&) const = default;
 };
 
-// "#RRGGBB" as a colour; anything else is black.
+// "#RRGGBB" or "RRGGBB" as a colour; anything else is black.
 TRgb HtmlColorToRgb(const std::string& text);
 // A stored colour option ($BBGGRR).
 TRgb OptionColorToRgb(int value);

@@ -1,5 +1,7 @@
 #include "render/PageOutputs.h"
 
+#include "common/FileWrite.h"
+
 #include "app/IniLang.h"
 #include "app/VLMVars.h"
 #include "common/Encoding.h"
@@ -72,7 +74,11 @@ fs::path WriteElementPage(const TPageOutputContext& context, const TjanXMLNode& 
     t.SetApiPath(context.paths.ComponentsApiUrl);
     t.CleanUp();
     const fs::path out = context.courseTempDir / "element.html";
-    Save(t, out);
+    // Scratch, written again for every frame drawn: not worth a flush to disk.
+    std::error_code ec;
+    fs::create_directories(out.parent_path(), ec);
+    if (!WriteFileBytes(out, t.GetContent()))
+        throw std::runtime_error("Cannot create file \"" + PathToCp1250(out) + "\"");
     return out;
 }
 

@@ -70,6 +70,8 @@ bool TGuiSession::Start() {
             renderer_->Cache().SetCacheSize(megabytes);
             renderer_->Cache().TrimCache(megabytes);
         }
+        for (const auto& [ticket, listener] : optionListeners_)
+            listener(option);
     });
     renderer_ = std::make_unique<TVLMHTMLRender>(
         TRenderCache::FromOptions(paths_.UserDataDir, *programOptions_));

@@ -19,6 +19,7 @@
 #include "render/WebEngineSetup.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ public:
     // The stored options ("CacheSize", the grid, ...) once started.
     TOptions& ProgramOptions() { return *programOptions_; }
     TComponentsCollection& Library() { return library_; }
+    // The merged class definitions the library points into.
+    const TjanXMLTree& Definitions() const { return *definitions_; }
+    // Told of every change of a stored option after the session's own
+    // handling, until the returned ticket is handed back.
+    int ListenToOptions(TOptionChange listener) {
+        optionListeners_[++lastListener_] = std::move(listener);
+        return lastListener_;
+    }
+    void StopListening(int ticket) { optionListeners_.erase(ticket); }
     TVLMHTMLRender& Renderer() { return *renderer_; }
     const TProgramPaths& Paths() const { return paths_; }
     const std::filesystem::path& ProgramDir() const { return programDir_; }
@@ -88,6 +98,8 @@ private:
     TGuiStartOptions options_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<TOptions> programOptions_; // written back to settings_ when it goes
+    std::map<int, TOptionChange> optionListeners_;
+    int lastListener_ = 0;
     QtUserPrompt dialogs_;
     UserPrompt& prompt_;
     std::filesystem::path programDir_;

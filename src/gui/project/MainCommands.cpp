@@ -22,8 +22,8 @@ const std::vector<TCommandList>& MainMenus() {
          {"actNewProject", "actLoadProject", "actCloseCourse", "|", "actSaveCourse",
           "actSaveCourseAs", "actSaveToXMT", "|", "actExport", "|", "actExit"}},
         {"mnuEdit",
-         {"actCut", "actCopy", "actPaste", "|", "actBringToFront", "actSendToBack", "|",
-          "actProperties"}},
+         {"actUndo", "actRedo", "|", "actCut", "actCopy", "actPaste", "|", "actBringToFront",
+          "actSendToBack", "|", "actProperties"}},
         {"mnuView",
          {"actPagePreview", "|", "actViewProjectPanel", "|", "actSnapToGrid", "actGrid",
           "actElementFrame", "|", "actShowFeedback", "actShowPopups", "|", "actGridProperties"}},
@@ -119,8 +119,13 @@ TActionMap CreateCommands(QWidget& owner) {
         auto* action = new QAction(&owner);
         const QString name = QString::fromStdString(command.name);
         action->setObjectName(name);
-        if (!command.shortcut.empty())
-            action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
+        if (!command.shortcut.empty()) {
+            // The command list writes keys as menus show them; the toolkit
+            // knows Page Down by another name.
+            QString keys = QString::fromStdString(command.shortcut);
+            keys.replace(QStringLiteral("PgDn"), QStringLiteral("PgDown"));
+            action->setShortcut(QKeySequence(keys));
+        }
         action->setCheckable(kCheckCommands.contains(command.name));
         bool found = false;
         const QStyle::StandardPixmap picture = Picture(command.name, found);

@@ -9,6 +9,10 @@
 #include "common/QtText.h"
 #include "common/WindowTranslation.h"
 #include "designer/ClipboardRecord.h"
+#include "designer/DesignerActions.h"
+#include "designer/EditorMain.h"
+#include "designer/PaintElement.h"
+#include "designer/StatusBarEx.h"
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
@@ -20,6 +24,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -45,6 +50,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     actions_ = CreateCommands(*this);
     BuildLayout();
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
+    designerActions_ = std::make_unique<TDesignerActions>(*this, session_, *lifecycle_, *designer_);
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)
@@ -60,7 +66,16 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // A run ended without closing the window (a signal) keeps the page too.
+    if (designer_->Session().Visible())
+        designer_->ClosePage();
+    // Focus moves while the child widgets go: nothing may reach this half
+    // destroyed window any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+    lifecycle_->Tree.ClosePage = nullptr;
     // The tree view observes the lifecycle's tree: it goes first.
+    disconnect(tree_, nullptr, this, nullptr);
     delete tree_;
     tree_ = nullptr;
 }
@@ -110,10 +125,20 @@ void TfrmMain::BuildLayout() {
             bound->trigger();
     });
     // The create-page box offers the page kinds of a newly chosen page.
-    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] {
-        const TCourseNode* node = tree_->CurrentNode();
-        createPage_->setVisible(node && !node->IsRoot());
-    });
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+                if (revertingTree_)
+                    return;
+                TCourseNode* node = tree_->CurrentNode();
+                // While the designer's pictures are still drawn the page stays.
+                if (!designerActions_->PageChosen(node)) {
+                    revertingTree_ = true;
+                    tree_->setCurrentItem(previous);
+                    revertingTree_ = false;
+                    return;
+                }
+                createPage_->setVisible(node && !node->IsRoot() && designer_->isHidden());
+            });
     auto* leftLayout = new QVBoxLayout(left_);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
@@ -133,7 +158,25 @@ void TfrmMain::BuildLayout() {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         boxLayout->addWidget(button);
     }
+    designer_ = new TfrmEditorMain(session_, dock_);
+    designer_->ShowStatus = [this](int panel, const QString& text) {
+        status_->SetPanelText(panel, text);
+    };
+    designer_->ShowProgress = [this](int position, int maximum) {
+        if (maximum >= 0) {
+            statusProgress_->setRange(0, maximum);
+            statusProgress_->setValue(position);
+        }
+        status_->ShowControl(statusProgress_, maximum >= 0);
+    };
+    designer_->StateChanged = [this] {
+        if (!designer_->isHidden())
+            createPage_->hide();
+        CommandsChanged();
+    };
     auto* dockLayout = new QVBoxLayout(dock_);
+    dockLayout->setContentsMargins(0, 0, 0, 0);
+    dockLayout->addWidget(designer_, 1);
     dockLayout->addWidget(createPage_, 0, Qt::AlignCenter);
 
     splitter_ = new QSplitter(this);
@@ -147,18 +190,13 @@ void TfrmMain::BuildLayout() {
 }
 
 void TfrmMain::BuildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName("StatusBar1");
-    for (int i = 0; i < 6; ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("pnlStatus%1").arg(i));
-        panel->setMinimumWidth(i == 4 ? 300 : 60);
-        if (i == 4)
-            panel->setMaximumWidth(300);
-        bar->addWidget(panel, i == 5 ? 1 : 0);
-    }
+    status_ = new TStatusBarEx(this);
+    status_->setObjectName("StatusBar1");
+    setStatusBar(status_);
+    status_->AddPanels(6, 4);
     // Long operations show their progress here; placed over the panels.
-    statusProgress_ = new QProgressBar(bar);
+    statusProgress_ = new QProgressBar;
+    status_->AddControl(statusProgress_);
     statusProgress_->setObjectName("pbStatus");
     statusProgress_->setGeometry(500, 3, 250, 14);
     statusProgress_->setTextVisible(false);
@@ -216,6 +254,25 @@ TCommandSnapshot TfrmMain::Snapshot() const {
     s.shortcutsFile = !shortcuts.empty() &&
                       std::filesystem::is_regular_file(session_.ProgramDir() / shortcuts, ec);
     s.projectPanelVisible = !left_->isHidden();
+    const TDesignerSession& d = designer_->Session();
+    s.designerVisible = d.Visible();
+    s.elementSelected = d.HasSelection();
+    if (const TjanXMLNode* record = d.CurrentRecord()) {
+        s.elementCanDelete = record->GetAttributeText("canDelete") == "true";
+        if (const TComponentItem* item = session_.Library().FindByName(record->Name())) {
+            std::error_code error;
+            s.advancedPropertiesFile = !item->StyleFile.empty() &&
+                                       std::filesystem::is_regular_file(item->StyleFile, error);
+        }
+    }
+    s.gridShown = d.GridShown();
+    s.snapping = d.Snapping();
+    s.elementFrame = d.ElementFrame();
+    s.showFeedbacks = d.ShowFeedbacks();
+    s.showPopups = d.ShowPopups();
+    s.paintElements = session_.Config().PaintElements;
+    s.canUndo = d.CanUndo();
+    s.canRedo = d.CanRedo();
     s.debug = session_.Options().debug;
     return s;
 }
@@ -233,6 +290,9 @@ void TfrmMain::UpdateCommands() {
 }
 
 void TfrmMain::CourseShown() {
+    // A course opened or closed: the page designed before is saved and put away.
+    if (designer_->Session().Visible())
+        designer_->ClosePage();
     ShowLeftPanel(lifecycle_->CourseOpen);
     createPage_->hide();
     setWindowTitle(ToQt(lifecycle_->CaptionText()));
@@ -246,12 +306,26 @@ void TfrmMain::ShowLeftPanel(bool visible) {
 
 void TfrmMain::Retranslate() {
     TranslateWindow(*this, session_.Language());
+    TranslateWindow(*designer_, session_.Language());
+    designer_->RefreshTexts();
     setWindowTitle(ToQt(lifecycle_->CaptionText()));
     tree_->RefreshTexts();
     CommandsChanged();
 }
 
+void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
+    // Delete removes the designer's element wherever the focus is.
+    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
+        if (QAction* del = Action("actDeleteElement"); del && del->isEnabled())
+            del->trigger();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (designer_->Session().Visible())
+        designer_->ClosePage();
     // Closing ends the course as its own command does: a changed course is saved.
     RunCommand([this] { lifecycle_->CloseCourse(); });
     CourseShown();

@@ -21,6 +21,9 @@ class QSplitter;
 namespace vlm {
 
 class TCourseActions;
+class TDesignerActions;
+class TStatusBarEx;
+class TfrmEditorMain;
 class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
@@ -36,6 +39,9 @@ public:
     TCourseLifecycle& Lifecycle() { return *lifecycle_; }
     TCourseTreeView& Tree() { return *tree_; }
     TCourseActions& Course() { return *course_; }
+    TfrmEditorMain& Designer() { return *designer_; }
+    TDesignerActions& DesignerCommands() { return *designerActions_; }
+    TStatusBarEx& StatusBar() { return *status_; }
     QWidget& LeftPanel() { return *left_; }
     QGroupBox& CreatePageBox() { return *createPage_; }
 
@@ -56,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildLayout();
@@ -74,7 +81,11 @@ private:
     QWidget* dock_ = nullptr;
     QGroupBox* createPage_ = nullptr;
     QProgressBar* statusProgress_ = nullptr;
+    TStatusBarEx* status_ = nullptr;
+    TfrmEditorMain* designer_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
+    std::unique_ptr<TDesignerActions> designerActions_;
+    bool revertingTree_ = false;
     bool updatePending_ = false;
 };
 

@@ -72,7 +72,9 @@ TEST(ContentHeight, GrowsTenBelowThePaintedElementThatEndsLowest) {
 TEST(SurfaceColors, HtmlColorsAndOptionColors) {
     EXPECT_EQ(HtmlColorToRgb("#FF8001"), (TRgb{255, 128, 1}));
     EXPECT_EQ(HtmlColorToRgb("#ff8001"), (TRgb{255, 128, 1}));
-    for (const char* bad : {"", "FF8001", "#FF80", "#GG8001", "#FF80011"})
+    // The page component writes its colour without the "#".
+    EXPECT_EQ(HtmlColorToRgb("FF8001"), (TRgb{255, 128, 1}));
+    for (const char* bad : {"", "#FF80", "#GG8001", "#FF80011"})
         EXPECT_EQ(HtmlColorToRgb(bad), TRgb{}) << bad;
     EXPECT_EQ(OptionColorToRgb(0x008000), (TRgb{0, 128, 0}));
     EXPECT_EQ(OptionColorToRgb(0x0000FF), (TRgb{255, 0, 0}));

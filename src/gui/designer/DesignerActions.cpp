@@ -1,0 +1,211 @@
+#include "designer/DesignerActions.h"
+
+#include "app/GuiSession.h"
+#include "app/IniLang.h"
+#include "app/ProgramOptions.h"
+#include "app/VLMXConfig.h"
+#include "common/Progress.h"
+#include "designer/ClipboardRecord.h"
+#include "designer/EditorMain.h"
+#include "designer/NewPage.h"
+#include "project/CourseLifecycle.h"
+#include "project/CourseTree.h"
+#include "project/MainWindow.h"
+#include "render/PageOutputs.h"
+#include "render/PagePreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+namespace vlm {
+
+namespace fs = std::filesystem;
+
+TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
+                                   TCourseLifecycle& lifecycle, TfrmEditorMain& editor)
+    : window_(window), session_(session), lifecycle_(lifecycle), editor_(editor) {
+    ChoosePageTemplate = [this] { return FirstPageTemplate(); };
+    // A page is put away before its folder goes.
+    lifecycle_.Tree.ClosePage = [this] {
+        if (editor_.Session().Visible())
+            editor_.ClosePage();
+    };
+    TDesignerSession& d = editor_.Session();
+    window_.On("actCopy", [this] { Copy(); });
+    window_.On("actCut", [this, &d] {
+        // What was copied stays on the clipboard whatever the question answers.
+        Copy();
+        d.DeleteCommand();
+    });
+    window_.On("actPaste", [this] { Paste(); });
+    window_.On("actBringToFront", [&d] { d.BringToFront(); });
+    window_.On("actSendToBack", [&d] { d.SendToBack(); });
+    window_.On("actDeleteElement", [&d] { d.DeleteCommand(); });
+    window_.On("actUndo", [&d] { d.Undo(); });
+    window_.On("actRedo", [&d] { d.Redo(); });
+    window_.On("actGrid", [this, &d] { d.SetGridShown(window_.Action("actGrid")->isChecked()); });
+    window_.On("actSnapToGrid",
+               [this, &d] { d.SetSnapping(window_.Action("actSnapToGrid")->isChecked()); });
+    auto toggle = [this](const char* option, bool current) {
+        session_.ProgramOptions().SetOption(option, !current);
+    };
+    window_.On("actElementFrame", [toggle, &d] { toggle(kOptElementFrame, d.ElementFrame()); });
+    window_.On("actShowPopups", [toggle, &d] { toggle(kOptShowPopups, d.ShowPopups()); });
+    window_.On("actShowFeedback", [toggle, &d] { toggle(kOptShowFeedbacks, d.ShowFeedbacks()); });
+    window_.On("actElementPaint", [this] {
+        session_.Config().PaintElements = !session_.Config().PaintElements;
+        editor_.RepaintContents();
+    });
+    window_.On("actPagePreview", [this] { Preview(); });
+
+    // Saving the course saves the page designed when it changed.
+    QObject::connect(window_.Action("actSaveCourse"), &QAction::triggered, &editor_, [&d] {
+        if (d.Visible() && d.Modified())
+            d.SavePage();
+    });
+
+    editor_.FrameCommand = [this](TFrameCommand command, const QPoint& at) {
+        window_.RunCommand([&] { FrameCommand(command, at); });
+    };
+    editor_.SurfaceCommand = [this](TSurfaceCommand command, const QPoint& at) {
+        if (command == TSurfaceCommand::PageMenu) {
+            if (auto* menu = window_.findChild<QMenu*>("popPage"))
+                menu->popup(at);
+        } else if (QAction* properties = window_.Action("actPageProperties");
+                   properties && properties->isEnabled()) {
+            properties->trigger();
+        }
+    };
+}
+
+void TDesignerActions::SetElementEditor(ElementEditor editor) {
+    const bool first = !elementEditor_;
+    elementEditor_ = std::move(editor);
+    if (!first)
+        return;
+    const std::pair<const char*, TFrameCommand> commands[] = {
+        {"actProperties", TFrameCommand::Properties},
+        {"actEditStyle", TFrameCommand::AdvancedProperties},
+        {"actActions", TFrameCommand::Actions}};
+    for (const auto& [name, which] : commands)
+        window_.On(name, [this, which] {
+            if (TjanXMLNode* record = editor_.Session().CurrentRecord())
+                elementEditor_(editor_.Session(), *record, which);
+        });
+    window_.CommandsChanged();
+}
+
+void TDesignerActions::FrameCommand(TFrameCommand command, const QPoint& globalPos) {
+    const char* name = nullptr;
+    switch (command) {
+    case TFrameCommand::ElementMenu:
+        if (auto* menu = window_.findChild<QMenu*>("popElement"))
+            menu->popup(globalPos);
+        return;
+    case TFrameCommand::StandardEditor:
+        if (elementEditor_)
+            if (TjanXMLNode* record = editor_.Session().CurrentRecord())
+                elementEditor_(editor_.Session(), *record, command);
+        return;
+    case TFrameCommand::Properties:
+        name = "actProperties";
+        break;
+    case TFrameCommand::AdvancedProperties:
+        name = "actEditStyle";
+        break;
+    case TFrameCommand::Actions:
+        name = "actActions";
+        break;
+    default:
+        return;
+    }
+    // The command's state may lag behind the press that selected the element.
+    window_.CommandsChanged();
+    QApplication::processEvents();
+    if (QAction* action = window_.Action(name); action && action->isEnabled())
+        action->trigger();
+}
+
+void TDesignerActions::Copy() {
+    const std::string bytes = editor_.Session().CopyToClipboard();
+    if (bytes.empty())
+        return;
+    auto* data = new QMimeData;
+    data->setData(kClipboardFormat, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TDesignerActions::Paste() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kClipboardFormat))
+        return;
+    const QByteArray bytes = data->data(kClipboardFormat);
+    editor_.Session().PasteFromClipboard(std::string_view(bytes.constData(), bytes.size()));
+}
+
+void TDesignerActions::Preview() {
+    TDesignerSession& d = editor_.Session();
+    if (!d.SavePage())
+        return;
+    std::string resources = lifecycle_.Paths.CourseResourcesDir.string();
+    if (!resources.empty() && resources.back() != '/')
+        resources += '/';
+    TPageOutputContext context{session_.Paths(), &session_.Library(),
+                               TTemplateCourse{resources,
+                                               lifecycle_.Paths.CourseDir / "lexicon.ini",
+                                               lifecycle_.Project.ExportLexicon},
+                               lifecycle_.Paths.CourseTempDir};
+    NullProgress progress;
+    const fs::path page = WritePreviewWindowPage(context, d.PageFile(), progress);
+    TfrmPagePreview preview(page, session_.Language(), &window_);
+    preview.exec();
+}
+
+std::optional<fs::path> TDesignerActions::FirstPageTemplate() const {
+    const std::vector<TVLMNewPageItem> templates = ListPageTemplates(
+        {session_.ProgramDir(), lifecycle_.Paths.CourseDir, session_.Paths().UserDataDir},
+        ContentLanguage());
+    if (templates.empty())
+        return std::nullopt;
+    return templates.front().FileName;
+}
+
+bool TDesignerActions::EnsurePageDocument(const fs::path& pageFile) {
+    std::error_code ec;
+    if (fs::is_regular_file(pageFile, ec))
+        return true;
+    const std::optional<fs::path> chosen = ChoosePageTemplate ? ChoosePageTemplate() : std::nullopt;
+    if (!chosen)
+        return false;
+    TNewPageContext context{&session_.Definitions(), ContentLanguage(), session_.guids,
+                            session_.Prompt(), session_.clock};
+    return CreatePageFromTemplate(*chosen, pageFile, lifecycle_.Paths.CourseResourcesDir, context);
+}
+
+bool TDesignerActions::PageChosen(TCourseNode* node) {
+    TDesignerSession& d = editor_.Session();
+    const bool showing = d.Visible();
+    const fs::path wanted = node && !node->IsRoot() && node->Item().PageType == ptContent
+                                ? lifecycle_.Paths.PageFile(node->Item().Id)
+                                : fs::path();
+    if (showing && wanted == d.PageFile())
+        return true;
+    // The renderer lets events through while it draws: the page stays until
+    // its pictures are done.
+    if (showing && editor_.PreviewsPending())
+        return false;
+    if (showing)
+        editor_.ClosePage();
+    if (wanted.empty())
+        return true;
+    window_.RunCommand([&] {
+        if (EnsurePageDocument(wanted))
+            editor_.OpenPage(wanted, node->Item().Name, lifecycle_.Paths);
+    });
+    return true;
+}
+
+} // namespace vlm

@@ -1,0 +1,59 @@
+#pragma once
+// The designer's commands of the main window: the clipboard, ordering,
+// deletion, the surface switches, undo and redo, the page preview and the
+// pop-up menus; and the page shown when another course-tree page is chosen.
+
+#include "designer/ElementFrame.h"
+
+#include <QPoint>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace vlm {
+
+class TCourseLifecycle;
+class TCourseNode;
+class TDesignerSession;
+class TGuiSession;
+class TfrmEditorMain;
+class TfrmMain;
+class TjanXMLNode;
+
+class TDesignerActions {
+public:
+    TDesignerActions(TfrmMain& window, TGuiSession& session, TCourseLifecycle& lifecycle,
+                     TfrmEditorMain& editor);
+
+    // The element editors (properties, advanced properties, actions, the
+    // standard grid); their commands stay disabled until it is set.
+    using ElementEditor =
+        std::function<void(TDesignerSession& designer, TjanXMLNode& element, TFrameCommand which)>;
+    void SetElementEditor(ElementEditor editor);
+
+    // The template of a new page's document; the first of the content
+    // language's templates unless set. Nothing: no page is made.
+    std::function<std::optional<std::filesystem::path>()> ChoosePageTemplate;
+
+    // The course tree's selection moved to `node` (null: none). False when
+    // the page shown must stay (a frame still renders).
+    bool PageChosen(TCourseNode* node);
+
+    void Copy();
+    void Paste();
+
+private:
+    std::optional<std::filesystem::path> FirstPageTemplate() const;
+    bool EnsurePageDocument(const std::filesystem::path& pageFile);
+    void Preview();
+    void FrameCommand(TFrameCommand command, const QPoint& globalPos);
+
+    TfrmMain& window_;
+    TGuiSession& session_;
+    TCourseLifecycle& lifecycle_;
+    TfrmEditorMain& editor_;
+    ElementEditor elementEditor_;
+};
+
+} // namespace vlm
