@@ -73,10 +73,23 @@ bool TGuiSession::Start() {
             renderer_->Cache().SetCacheSize(megabytes);
             renderer_->Cache().TrimCache(megabytes);
         }
+        // A watcher may end its watch while told.
+        const std::map<int, TOptionChange> watchers = optionWatchers_;
+        for (const auto& [watch, watcher] : watchers)
+            watcher(option);
     });
     renderer_ = std::make_unique<TVLMHTMLRender>(
         TRenderCache::FromOptions(paths_.UserDataDir, *programOptions_));
     return true;
+}
+
+int TGuiSession::WatchOptions(TOptionChange watcher) {
+    optionWatchers_[++nextWatch_] = std::move(watcher);
+    return nextWatch_;
+}
+
+void TGuiSession::UnwatchOptions(int watch) {
+    optionWatchers_.erase(watch);
 }
 
 bool TGuiSession::SwitchLanguage(const std::string& code) {

@@ -18,6 +18,7 @@
 #include "render/WebEngineSetup.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     SettingsStore& Settings() { return *settings_; }
     // The stored options ("CacheSize", the grid, ...) once started.
     TOptions& ProgramOptions() { return *programOptions_; }
+    // Tells `watcher` of every later change of a stored option; the number
+    // ends the watch.
+    int WatchOptions(TOptionChange watcher);
+    void UnwatchOptions(int watch);
     TComponentsCollection& Library() { return library_; }
     TVLMHTMLRender& Renderer() { return *renderer_; }
     const TProgramPaths& Paths() const { return paths_; }
@@ -91,6 +96,8 @@ private:
     TComponentsCollection library_;
     std::unique_ptr<TVLMHTMLRender> renderer_;
     TAppliedLanguage applied_;
+    std::map<int, TOptionChange> optionWatchers_;
+    int nextWatch_ = 0;
     std::unique_ptr<Shell> desktop_ = std::make_unique<SystemShell>();
     bool started_ = false;
 };

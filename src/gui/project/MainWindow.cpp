@@ -3,6 +3,7 @@
 #include "app/AppStartup.h"
 #include "app/GuiSession.h"
 #include "app/IniLang.h"
+#include "app/ProgramOptions.h"
 #include "app/UserPrompt.h"
 #include "app/VLMXConfig.h"
 #include "common/ProgressForm.h"
@@ -53,6 +54,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this] { CommandsChanged(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { CommandsChanged(); });
+    optionsWatch_ = session_.WatchOptions([this](const TOption&) { CommandsChanged(); });
     resize(1024, 700);
     Retranslate();
     CourseShown();
@@ -60,6 +62,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    session_.UnwatchOptions(optionsWatch_);
     // The tree view observes the lifecycle's tree: it goes first.
     delete tree_;
     tree_ = nullptr;
@@ -213,6 +216,10 @@ TCommandSnapshot TfrmMain::Snapshot() const {
     s.shortcutsFile = !shortcuts.empty() &&
                       std::filesystem::is_regular_file(session_.ProgramDir() / shortcuts, ec);
     s.projectPanelVisible = !left_->isHidden();
+    const TOptions& options = session_.ProgramOptions();
+    s.elementFrame = OptionBoolean(options.GetOption(kOptElementFrame), true);
+    s.showFeedbacks = OptionBoolean(options.GetOption(kOptShowFeedbacks), true);
+    s.showPopups = OptionBoolean(options.GetOption(kOptShowPopups), true);
     s.debug = session_.Options().debug;
     return s;
 }

@@ -76,6 +76,7 @@ private:
     QProgressBar* statusProgress_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
     bool updatePending_ = false;
+    int optionsWatch_ = 0;
 };
 
 } // namespace vlm

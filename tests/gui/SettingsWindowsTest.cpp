@@ -1,0 +1,141 @@
+// The program and grid options dialogs opened from the main window, over the
+// stored options, and what their changes set off.
+
+#include "MainWindowFixture.h"
+
+#include "app/GridOptionsForm.h"
+#include "app/OptionsForm.h"
+#include "app/ProgramOptions.h"
+#include "app/VLMXConfig.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <fstream>
+
+namespace vlm::test {
+namespace {
+
+// Files of the given sizes in kilobytes, oldest first.
+void FillCache(const fs::path& folder, std::initializer_list<int> kilobytes) {
+    fs::create_directories(folder);
+    int age = static_cast<int>(kilobytes.size());
+    int i = 0;
+    for (int size : kilobytes) {
+        const fs::path file = folder / ("p" + std::to_string(i++) + ".png");
+        std::ofstream(file, std::ios::binary)
+            << std::string(static_cast<std::size_t>(size) * 1024, 'x');
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(age--));
+    }
+}
+
+std::size_t FileCount(const fs::path& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+TEST_F(MainWindowTest, OptionsDialogStoresTheCacheSizeWhichTrimsTheCache) {
+    Start();
+    std::vector<std::string> told;
+    const int watch = session->WatchOptions([&told](const TOption& o) { told.push_back(o.Name); });
+    const fs::path cache = session->Renderer().Cache().CacheFolder();
+    FillCache(cache, {700, 700, 700});
+    const bool autoUpdate = AppConfig.AutoUpdate;
+
+    int beeps = 0;
+    OnDialog("frmOptions", [&beeps](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
+        EXPECT_EQ(tabs->tabText(1), QStringLiteral("Temporary files"));
+        auto* autoSave = dialog.findChild<QCheckBox*>("cbAutoSave");
+        EXPECT_TRUE(autoSave->isChecked());
+        EXPECT_FALSE(autoSave->isEnabled());
+        tabs->setCurrentIndex(1);
+        auto* size = dialog.findChild<TCacheSizeBox*>("udCacheSize");
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->value(), 40);
+        size->beep = [&beeps] { ++beeps; };
+        size->setFocus();
+        // A letter is dropped; 600 is out of range: the field keeps 60.
+        size->selectAll();
+        QTest::keyClicks(size, "6x00");
+        EXPECT_EQ(beeps, 2);
+        EXPECT_EQ(size->value(), 60);
+        EXPECT_EQ(size->text(), QStringLiteral("60"));
+        size->selectAll();
+        QTest::keyClicks(size, "1");
+        EXPECT_EQ(size->value(), 1);
+        Shot(dialog, "options-en");
+        dialog.findChild<QCheckBox*>("cbAutoUpdate")->setChecked(true);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    Trigger("actOptions");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(OptionInteger(session->ProgramOptions().GetOption(kOptCacheSize)), 1);
+    EXPECT_EQ(told, std::vector<std::string>{kOptCacheSize});
+    EXPECT_TRUE(AppConfig.AutoUpdate);
+    // 2.1 MB in the cache, 1 MB allowed: the oldest pictures went.
+    EXPECT_LE(session->Renderer().Cache().TotalSize(), 1024u * 1024u);
+    EXPECT_GE(FileCount(cache), 1u);
+
+    // Clearing empties the cache at once; Cancel keeps the stored size even
+    // after the reset to the standard settings.
+    OnDialog("frmOptions", [](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnClearCache"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnDefaults"), Qt::LeftButton);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("udCacheSize")->value(), 40);
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("cbAutoUpdate")->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actOptions");
+    EXPECT_EQ(FileCount(cache), 0u);
+    EXPECT_EQ(OptionInteger(session->ProgramOptions().GetOption(kOptCacheSize)), 1);
+    EXPECT_EQ(told.size(), 1u);
+    session->UnwatchOptions(watch);
+    AppConfig.AutoUpdate = autoUpdate;
+}
+
+TEST_F(MainWindowTest, GridOptionsStoreOnlyOnOkAndOnlyWhatChanged) {
+    Start();
+    std::vector<std::string> told;
+    const int watch = session->WatchOptions([&told](const TOption& o) { told.push_back(o.Name); });
+    OnDialog("VLMGridOptions", [](QWidget& dialog) {
+        dialog.findChild<QSpinBox*>("spinedtH")->setValue(40);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actGridProperties");
+    EXPECT_TRUE(told.empty());
+
+    OnDialog("VLMGridOptions", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grid settings"));
+        auto* spaceH = dialog.findChild<QSpinBox*>("spinedtH");
+        EXPECT_EQ(spaceH->value(), 25);
+        EXPECT_EQ(spaceH->maximum(), 999);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("spinedtV")->minimum(), 2);
+        spaceH->setValue(40);
+        auto* form = qobject_cast<TVLMGridOptions*>(&dialog);
+        ASSERT_TRUE(form);
+        form->chooseColor = [](const QColor& initial) -> std::optional<QColor> {
+            EXPECT_EQ(initial, QColor(0, 128, 0));
+            return QColor(255, 0, 0);
+        };
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnColor"), Qt::LeftButton);
+        Shot(dialog, "grid-options-en");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    Trigger("actGridProperties");
+    const TOptions& options = session->ProgramOptions();
+    EXPECT_EQ(OptionInteger(options.GetOption(kOptGridSpaceH)), 40);
+    EXPECT_EQ(OptionInteger(options.GetOption(kOptGridSpaceV)), 25);
+    EXPECT_EQ(OptionInteger(options.GetOption(kOptGridColor)), 0x0000FF);
+    EXPECT_EQ(told, (std::vector<std::string>{kOptGridSpaceH, kOptGridColor}));
+    session->UnwatchOptions(watch);
+}
+
+} // namespace
+} // namespace vlm::test
