@@ -9,6 +9,8 @@
 #include "app/VLMXConfig.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -135,6 +137,42 @@ TEST_F(MainWindowTest, GridOptionsStoreOnlyOnOkAndOnlyWhatChanged) {
     EXPECT_EQ(OptionInteger(options.GetOption(kOptGridColor)), 0x0000FF);
     EXPECT_EQ(told, (std::vector<std::string>{kOptGridSpaceH, kOptGridColor}));
     session->UnwatchOptions(watch);
+}
+
+} // namespace
+} // namespace vlm::test
+
+namespace vlm::test {
+namespace {
+
+void StorePlacement(const fs::path& file, int left, int top, int width, int height) {
+    QtSettingsStore store(QString::fromStdString(file.string()));
+    for (const auto& [name, value] : {std::pair{"_left", left},
+                                      {"_top", top},
+                                      {"_width", width},
+                                      {"_height", height},
+                                      {"_windowstate", 0}})
+        store.Write(kMainRegKey, name, std::int32_t{value});
+}
+
+TEST_F(MainWindowTest, TheWindowComesBackWhereItWasOrCentredWhenThatScreenIsGone) {
+    StorePlacement(dir / "s.conf", 30, 40, 500, 400);
+    Start();
+    EXPECT_EQ(window->geometry(), QRect(30, 40, 500, 400));
+    // Moved, then closed: the place is kept for the next run.
+    window->setGeometry(60, 70, 520, 410);
+    window.reset();
+    const SettingsStore& store = session->Settings();
+    EXPECT_EQ(store.Read(kMainRegKey, "_left"), SettingValue{std::int32_t{60}});
+    EXPECT_EQ(store.Read(kMainRegKey, "_height"), SettingValue{std::int32_t{410}});
+    session.reset();
+
+    // Kept on a screen to the right that is no longer there.
+    StorePlacement(dir / "s.conf", 5000, 40, 500, 400);
+    Start();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->size(), QSize(500, 400));
+    EXPECT_EQ(window->geometry().center(), screen.center());
 }
 
 } // namespace

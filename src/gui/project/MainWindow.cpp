@@ -6,6 +6,7 @@
 #include "app/ProgramOptions.h"
 #include "app/UserPrompt.h"
 #include "app/VLMXConfig.h"
+#include "app/WindowPlacement.h"
 #include "common/ProgressForm.h"
 #include "common/QtText.h"
 #include "common/WindowTranslation.h"
@@ -59,9 +60,12 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     Retranslate();
     CourseShown();
     UpdateCommands();
+    place_ = std::make_unique<TWindowPlace>(*this, session_.Settings(), kMainRegKey);
+    place_->Restore();
 }
 
 TfrmMain::~TfrmMain() {
+    place_->Save();
     session_.UnwatchOptions(optionsWatch_);
     // The tree view observes the lifecycle's tree: it goes first.
     delete tree_;

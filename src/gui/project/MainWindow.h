@@ -25,6 +25,7 @@ class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
 class TProgressForm;
+class TWindowPlace;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<TCourseActions> course_;
     bool updatePending_ = false;
     int optionsWatch_ = 0;
+    std::unique_ptr<TWindowPlace> place_;
 };
 
 } // namespace vlm
