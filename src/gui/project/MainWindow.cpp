@@ -15,6 +15,7 @@
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
 #include "project/HelpActions.h"
+#include "project/KeyRouting.h"
 #include "project/ProgramActions.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     actions_ = CreateCommands(*this);
     BuildLayout();
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
+    new TKeyRouting(*this, *tree_, *Action("actDeleteElement"), [this] { return surface_; });
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)
@@ -225,6 +227,8 @@ TCommandSnapshot TfrmMain::Snapshot() const {
     s.showFeedbacks = OptionBoolean(options.GetOption(kOptShowFeedbacks), true);
     s.showPopups = OptionBoolean(options.GetOption(kOptShowPopups), true);
     s.debug = session_.Options().debug;
+    if (designer_.snapshot)
+        designer_.snapshot(s);
     return s;
 }
 
@@ -238,6 +242,12 @@ void TfrmMain::UpdateCommands() {
             action->setChecked(state.checked);
         action->setVisible(state.visible);
     }
+}
+
+void TfrmMain::ClearStatus() {
+    for (int i = 0; i < 5; ++i)
+        if (auto* panel = findChild<QLabel*>(QStringLiteral("pnlStatus%1").arg(i)))
+            panel->clear();
 }
 
 void TfrmMain::CourseShown() {

@@ -5,6 +5,7 @@
 // the commands' states; what the commands do lives in the *Actions files.
 
 #include "designer/CommandEnabling.h"
+#include "project/DesignerHooks.h"
 #include "project/MainCommands.h"
 
 #include <QMainWindow>
@@ -49,6 +50,14 @@ public:
     // The command's work; a command without any stays disabled.
     void On(const char* name, std::function<void()> handler);
 
+    // The page designer's surface, which gets the character keys (nullptr
+    // when none is docked).
+    void SetDesignerSurface(QWidget* surface) { surface_ = surface; }
+    QWidget* DesignerSurface() const { return surface_; }
+    TDesignerHooks& Designer() { return designer_; }
+    // The five text panels of the status bar.
+    void ClearStatus();
+
     // After a course was opened or closed.
     void CourseShown();
     void ShowLeftPanel(bool visible);
@@ -79,6 +88,8 @@ private:
     bool updatePending_ = false;
     int optionsWatch_ = 0;
     std::unique_ptr<TWindowPlace> place_;
+    QWidget* surface_ = nullptr;
+    TDesignerHooks designer_;
 };
 
 } // namespace vlm
