@@ -167,7 +167,10 @@ TEST(GuiSessionTest, StartsFromTheDataFolderAndCleansUp) {
                             std::make_unique<QtSettingsStore>(settings));
         EXPECT_TRUE(session.Options().log);
         EXPECT_FALSE(session.Options().debug);
+        EXPECT_EQ(session.Options().course, fs::path("x")); // the course to open
         ASSERT_TRUE(session.Start());
+        // The web engine waits for the first picture.
+        EXPECT_FALSE(session.Renderer().EngineStarted());
         EXPECT_EQ(session.ProgramDir(), fs::path(VLM_DATA_DIR));
         EXPECT_GE(session.Library().Items().size(), 18u);
         EXPECT_NE(session.Library().Definitions(), nullptr);

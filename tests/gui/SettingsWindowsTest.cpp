@@ -4,15 +4,21 @@
 #include "MainWindowFixture.h"
 
 #include "app/GridOptionsForm.h"
+#include "app/IniLang.h"
 #include "app/OptionsForm.h"
 #include "app/ProgramOptions.h"
+#include "app/ProgramVersion.h"
 #include "app/VLMXConfig.h"
+#include "common/Shell.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <fstream>
 
@@ -173,6 +179,69 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasOrCentredWhenThatScreenIsGone
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->size(), QSize(500, 400));
     EXPECT_EQ(window->geometry().center(), screen.center());
+}
+
+} // namespace
+} // namespace vlm::test
+
+namespace vlm::test {
+namespace {
+
+// The about window, the keyboard shortcuts and the update check, in the
+// language in use; the update check hands its page to the browser only.
+TEST_F(MainWindowTest, PeripheryWindowsShowVersionLibrariesShortcutsAndWhereUpdatesAre) {
+    Start();
+    struct Opened : Shell {
+        std::vector<fs::path>& into;
+        explicit Opened(std::vector<fs::path>& i) : into(i) {}
+        bool Open(const fs::path& path) override {
+            into.push_back(path);
+            return true;
+        }
+    };
+    std::vector<fs::path> opened;
+    session->SetDesktop(std::make_unique<Opened>(opened));
+
+    OnDialog("frmAbout", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Vellumar"));
+        EXPECT_EQ(dialog.findChild<QLabel*>("lbVersion")->text(),
+                  QStringLiteral("Version ") + QString::fromStdString(ProgramVersion()));
+        auto* libraries = dialog.findChild<QTreeWidget*>("lvLibraries");
+        QStringList names;
+        for (int i = 0; i < libraries->topLevelItemCount(); ++i) {
+            names << libraries->topLevelItem(i)->text(0);
+            EXPECT_FALSE(libraries->topLevelItem(i)->text(1).isEmpty());
+        }
+        EXPECT_TRUE(names.contains("Qt"));
+        EXPECT_TRUE(names.contains("libzip"));
+        EXPECT_EQ(libraries->topLevelItem(0)->text(1), QString::fromLatin1(qVersion()));
+        Shot(dialog, "about-en");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    });
+    Trigger("actAbout");
+
+    ASSERT_TRUE(Act("actKeyboardShortcuts").isEnabled());
+    OnDialog("frmTextView", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Keyboard shortcuts"));
+        auto* text = dialog.findChild<QPlainTextEdit*>("memText");
+        EXPECT_TRUE(text->isReadOnly());
+        EXPECT_TRUE(text->toPlainText().contains("Ctrl+N")) << text->toPlainText().toStdString();
+        // cp1250's dash read as such.
+        EXPECT_TRUE(text->toPlainText().contains(QChar(0x2013)));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actKeyboardShortcuts");
+
+    OnDialog("frmCheckVersion", [](QWidget& dialog) {
+        EXPECT_TRUE(dialog.findChild<QLabel*>("lbInfo")->text().contains(
+            QString::fromStdString(ProgramVersion())));
+        Shot(dialog, "check-version-en");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOpenPage"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    });
+    Trigger("actCheckNewVersion");
+    EXPECT_EQ(opened, std::vector<fs::path>{fs::path(LangText("PRODUCT_WWW_ADRESS"))});
+    EXPECT_TRUE(prompt.calls.empty());
 }
 
 } // namespace

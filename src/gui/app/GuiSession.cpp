@@ -19,6 +19,8 @@ TGuiStartOptions ParseGuiArguments(const std::vector<std::string>& args) {
             options.debug = true;
         else if (SameTextAscii(arg, "LOG"))
             options.log = true;
+        else if (options.course.empty() && !arg.empty())
+            options.course = fs::path(arg);
     }
     return options;
 }
@@ -43,13 +45,20 @@ TLanguage& TGuiSession::Language() {
     return CurrentLanguage();
 }
 
-bool TGuiSession::Start() {
-    const EnvLookup env = SystemEnvironment();
+void TGuiSession::ReadConfiguration() {
     TLanguage& lang = CurrentLanguage();
-    programDir_ = StartProgramCore(executable_, env, AppConfig, lang);
+    programDir_ = StartProgramCore(executable_, SystemEnvironment(), AppConfig, lang);
     applied_ = ApplyLanguage(lang, AppConfig, programDir_).value_or(TAppliedLanguage{});
     if (!lang.LangText("PROGRAM_NAME").empty())
         dialogs_.SetAppTitle(lang.LangText("PROGRAM_NAME"));
+    configured_ = true;
+}
+
+bool TGuiSession::Start() {
+    if (!configured_)
+        ReadConfiguration();
+    const EnvLookup env = SystemEnvironment();
+    TLanguage& lang = CurrentLanguage();
     log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_), executable_.parent_path(),
                                   !options_.log, false, false, "vellumar");
     InstallProgramLog(log_.get());

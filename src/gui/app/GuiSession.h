@@ -28,12 +28,13 @@ namespace vlm {
 class TLanguage;
 
 struct TGuiStartOptions {
-    bool debug = false;     // "DEBUG": the debug menu
-    bool log = false;       // "LOG": the diagnostic log
-    TWebEngineSetup engine; // what the web engine's set-up did, for the log
+    bool debug = false;           // "DEBUG": the debug menu
+    bool log = false;             // "LOG": the diagnostic log
+    TWebEngineSetup engine;       // what the web engine's set-up did, for the log
+    std::filesystem::path course; // the course to open, the first other argument
 };
 
-// The bare words of the command line, in any case.
+// The bare words of the command line, in any case, and the course to open.
 TGuiStartOptions ParseGuiArguments(const std::vector<std::string>& args);
 
 class TGuiSession {
@@ -47,9 +48,13 @@ public:
     TGuiSession(const TGuiSession&) = delete;
     TGuiSession& operator=(const TGuiSession&) = delete;
 
-    // Reads the configuration and language, opens the log, makes the run's
-    // working folder and loads the component library; false when the run
-    // cannot go on (the user has been told why).
+    // The start of the process: the configuration and the language (done by
+    // Start when not yet done).
+    void ReadConfiguration();
+    // Then the main window's share: the log, the run's working folder, the
+    // stored options, the component library and the renderer (whose web
+    // engine starts with its first picture); false when the run cannot go
+    // on (the user has been told why).
     bool Start();
 
     TLanguage& Language();
@@ -100,6 +105,7 @@ private:
     int nextWatch_ = 0;
     std::unique_ptr<Shell> desktop_ = std::make_unique<SystemShell>();
     bool started_ = false;
+    bool configured_ = false;
 };
 
 } // namespace vlm
