@@ -6,6 +6,7 @@
 #include "app/ProgramVersion.h"
 #include "app/QuitOnSignal.h"
 #include "app/SplashForm.h"
+#include "app/StartupProbe.h"
 #include "common/QtText.h"
 #include "common/StringRoutines.h"
 #include "project/CourseActions.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         splash.reset();
     });
     splashGone.start();
+    vlm::ReportFirstPaint(window, [&session] { return session.Renderer().EngineStarted(); });
     window.show();
     if (!options.course.empty())
         QTimer::singleShot(0, &window, [&window, course = options.course] {

@@ -246,3 +246,45 @@ TEST_F(MainWindowTest, PeripheryWindowsShowVersionLibrariesShortcutsAndWhereUpda
 
 } // namespace
 } // namespace vlm::test
+
+namespace vlm::test {
+namespace {
+
+// In Polish nothing English is left in the options, the course templates
+// or a question.
+TEST_F(MainWindowTest, InPolishTheDialogsSpeakPolish) {
+    Start({"DEBUG"});
+    Trigger("actLoadLangPL");
+    window->show();
+    Shot(*window, "main-empty-pl");
+    OnDialog("frmOptions", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Opcje"));
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("Ogólne"));
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btnCancel")->text(), QStringLiteral("&Anuluj"));
+        Shot(dialog, "options-pl");
+        tabs->setCurrentIndex(1);
+        Shot(dialog, "options-cache-pl");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actOptions");
+    OnDialog("frmProjectTemplates", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Szablony projektów"));
+        EXPECT_GT(dialog.findChild<QListWidget*>("lvTemplates")->count(), 0);
+        Shot(dialog, "course-templates-pl");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actNewProject");
+    EXPECT_FALSE(window->Lifecycle().CourseOpen);
+    OnDialog("frmVLMMessage", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btnYes")->text(), QStringLiteral("&Tak"));
+        Shot(dialog, "message-pl");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnNo"), Qt::LeftButton);
+    });
+    EXPECT_EQ(session->Dialogs().MessageDlg(LangText("MESSAGE_SAVE_CURRENT_PROJECT"),
+                                            DialogType::Confirmation, kButtonsYesNoCancel),
+              mrNo);
+}
+
+} // namespace
+} // namespace vlm::test

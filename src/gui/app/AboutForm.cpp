@@ -30,7 +30,7 @@ namespace {
 std::vector<TLibraryVersion> LinkedLibraries() {
     return {
         {"Qt", qVersion(), "LGPL 3"},
-        {"Qt WebEngine (Chromium)", qWebEngineChromiumVersion(), "LGPL 3, BSD"},
+        {"Chromium (Qt WebEngine)", qWebEngineChromiumVersion(), "LGPL 3, BSD"},
         {"libzip", zip_libzip_version(), "BSD 3-Clause"},
 #ifdef LIBJPEG_TURBO_VERSION
         {"libjpeg-turbo", VLM_TEXT(LIBJPEG_TURBO_VERSION), "IJG, BSD 3-Clause"},

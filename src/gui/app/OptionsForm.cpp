@@ -20,6 +20,7 @@ namespace vlm {
 TCacheSizeBox::TCacheSizeBox(QWidget* parent) : QSpinBox(parent) {
     setRange(kCacheSizeMin, kCacheSizeMax);
     lineEdit()->setMaxLength(3);
+    setMinimumWidth(72);
     beep = [] { QApplication::beep(); };
     connect(lineEdit(), &QLineEdit::textEdited, this, &TCacheSizeBox::Edited);
 }
