@@ -123,6 +123,17 @@ TEST_F(TreeAndKeysTest, AClickWaitsForTheDesignerAndThenClosesItsPage) {
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
     Idle();
     EXPECT_EQ(closed, 1);
+
+    // Enter on the course opens its settings.
+    tree.Select(window->Lifecycle().Tree.Root());
+    Idle();
+    bool settings = false;
+    OnDialog("courseSettingsForm", [&settings](QWidget& dialog) {
+        settings = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&tree, Qt::Key_Return);
+    EXPECT_TRUE(settings);
 }
 
 TEST_F(TreeAndKeysTest, CharacterKeysGoToTheDesignerAndDeleteDeletesItsElementEvenFromTheTree) {

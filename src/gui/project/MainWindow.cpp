@@ -226,6 +226,7 @@ TCommandSnapshot TfrmMain::Snapshot() const {
     s.elementFrame = OptionBoolean(options.GetOption(kOptElementFrame), true);
     s.showFeedbacks = OptionBoolean(options.GetOption(kOptShowFeedbacks), true);
     s.showPopups = OptionBoolean(options.GetOption(kOptShowPopups), true);
+    s.paintElements = AppConfig.PaintElements;
     s.debug = session_.Options().debug;
     if (designer_.snapshot)
         designer_.snapshot(s);

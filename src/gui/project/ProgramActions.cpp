@@ -31,6 +31,7 @@ void ConnectProgramActions(TfrmMain& window, TGuiSession& session) {
         TVLMGridOptions form(session.ProgramOptions(), session.Language(), &window);
         form.exec();
     });
+    window.On("actElementPaint", [] { AppConfig.PaintElements = !AppConfig.PaintElements; });
     // The check marks follow the stored options (the main window watches them).
     for (const auto& [name, option] : {std::pair{"actElementFrame", kOptElementFrame},
                                        {"actShowFeedback", kOptShowFeedbacks},
