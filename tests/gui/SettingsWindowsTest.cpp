@@ -179,6 +179,22 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasOrCentredWhenThatScreenIsGone
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->size(), QSize(500, 400));
     EXPECT_EQ(window->geometry().center(), screen.center());
+
+    // A dialog comes back where it was closed.
+    window->show();
+    const QRect moved(40, 50, 400, 220);
+    OnDialog("VLMGridOptions", [&moved](QWidget& dialog) {
+        dialog.setGeometry(moved);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actGridProperties");
+    QRect shown;
+    OnDialog("VLMGridOptions", [&shown](QWidget& dialog) {
+        shown = dialog.geometry();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger("actGridProperties");
+    EXPECT_EQ(shown, moved);
 }
 
 } // namespace

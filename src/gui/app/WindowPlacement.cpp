@@ -1,5 +1,8 @@
 #include "app/WindowPlacement.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -51,6 +54,31 @@ void TWindowPlace::Restore() {
 
 void TWindowPlace::Save() {
     place_.SavePlacement(PlacementOf(window_));
+}
+
+TDialogPlacements::TDialogPlacements(SettingsStore& store, QObject* parent)
+    : QObject(parent), store_(store) {
+    qApp->installEventFilter(this);
+}
+
+std::string TDialogPlacements::KeyOf(const QString& windowName) {
+    return "Software\\Orvanta\\Vellumar 4\\4.0\\Windows\\" + windowName.toStdString();
+}
+
+bool TDialogPlacements::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || dialog->objectName().isEmpty() ||
+        dialog->objectName() == QLatin1String("frmVLMMessage"))
+        return false;
+    const std::string key = KeyOf(dialog->objectName());
+    TWindowPlace place(*dialog, store_, key);
+    if (event->type() == QEvent::Hide)
+        place.Save();
+    else if (store_.KeyExists(key))
+        place.Restore();
+    return false;
 }
 
 } // namespace vlm

@@ -64,6 +64,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     UpdateCommands();
     place_ = std::make_unique<TWindowPlace>(*this, session_.Settings(), kMainRegKey);
     place_->Restore();
+    new TDialogPlacements(session_.Settings(), this);
 }
 
 TfrmMain::~TfrmMain() {
