@@ -119,6 +119,7 @@ TEST_F(TreeAndKeysTest, AClickWaitsForTheDesignerAndThenClosesItsPage) {
     EXPECT_TRUE(tree.isEnabled());
     EXPECT_TRUE(tree.hasFocus());
     EXPECT_FALSE(window->Course().Click().ClickBusy());
+    Shot(*window, "main-page-en");
     // The same node again: nothing more happens.
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
     Idle();
