@@ -60,8 +60,7 @@ QImage ImageFromBitmap(const TRgbBitmap& bitmap) {
     return image;
 }
 
-TVLMHTMLRender::TVLMHTMLRender(TRenderCache cache)
-    : cache_(std::move(cache)) {}
+TVLMHTMLRender::TVLMHTMLRender(TRenderCache cache) : cache_(std::move(cache)) {}
 
 TVLMHTMLRender::~TVLMHTMLRender() = default;
 
