@@ -5,6 +5,7 @@
 #include "app/ProgramOptions.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtUserPrompt.h"
+#include "app/SplashForm.h"
 #include "common/ProgressForm.h"
 #include "render/PagePreview.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -167,7 +169,10 @@ TEST(GuiSessionTest, StartsFromTheDataFolderAndCleansUp) {
                             std::make_unique<QtSettingsStore>(settings));
         EXPECT_TRUE(session.Options().log);
         EXPECT_FALSE(session.Options().debug);
+        EXPECT_EQ(session.Options().course, fs::path("x")); // the course to open
         ASSERT_TRUE(session.Start());
+        // The web engine waits for the first picture.
+        EXPECT_FALSE(session.Renderer().EngineStarted());
         EXPECT_EQ(session.ProgramDir(), fs::path(VLM_DATA_DIR));
         EXPECT_GE(session.Library().Items().size(), 18u);
         EXPECT_NE(session.Library().Definitions(), nullptr);
@@ -183,6 +188,28 @@ TEST(GuiSessionTest, StartsFromTheDataFolderAndCleansUp) {
               SettingValue(std::int32_t{3}));
     EXPECT_FALSE(fs::exists(workDir));
     ::unsetenv("VELLUMAR_HOME");
+}
+
+// The splash window: 520 by 300, gone at the second tick of its timer or at
+// a click.
+TEST(SplashTest, ClosesAtItsSecondTickOrAClick) {
+    TfrmSplash clicked("Vellumar 4", "Version 4.0.0", "Starting ...");
+    clicked.show();
+    EXPECT_EQ(clicked.size(), QSize(520, 300));
+    const QByteArray shots = qgetenv("VLM_SCREENSHOTS");
+    if (!shots.isEmpty())
+        clicked.grab().save(QString::fromUtf8(shots) + "/splash.png");
+    QTest::mouseClick(&clicked, Qt::LeftButton);
+    EXPECT_FALSE(clicked.isVisible());
+
+    TfrmSplash ticking("Vellumar 4", "Version 4.0.0", "Starting ...");
+    ticking.show();
+    ticking.StartClosing();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ticking.isVisible(); }, 5000));
+    // Not at the first tick.
+    EXPECT_GE(clock.elapsed(), 2 * TfrmSplash::kTickMs - 100);
 }
 
 } // namespace

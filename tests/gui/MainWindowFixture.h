@@ -1,6 +1,7 @@
 #pragma once
-// The main window of one program run on the data folder, in English, with
-// the core's questions answered by a script, and helpers for its dialogs.
+// One run of the program's main window on the data folder, in English,
+// driven through its commands as a user would, with the core's questions
+// answered by a script; shared by the main window's test files.
 
 #include "app/GuiSession.h"
 #include "app/QtSettingsStore.h"
@@ -21,14 +22,19 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vlm::test {
 
 namespace fs = std::filesystem;
 
+// Saves a picture of the widget when VLM_SCREENSHOTS names a folder.
 inline void Shot(QWidget& window, const char* name) {
     const QByteArray folder = qgetenv("VLM_SCREENSHOTS");
     if (!folder.isEmpty())
@@ -51,6 +57,10 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> args = {}) {
         ::setenv("VELLUMAR_HOME", VLM_DATA_DIR, 1);
+        // The preview cache of this run only.
+        if (const char* data = std::getenv("XDG_DATA_HOME"))
+            savedDataHome = data;
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         fs::create_directories(courseFile.parent_path());
         session = std::make_unique<TGuiSession>(
             "/nonexistent/vellumar", ParseGuiArguments(args),
@@ -69,6 +79,10 @@ protected:
         window.reset();
         session.reset();
         ::unsetenv("VELLUMAR_HOME");
+        if (savedDataHome)
+            ::setenv("XDG_DATA_HOME", savedDataHome->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
     }
 
     static void Idle() { QApplication::processEvents(); }
@@ -127,12 +141,16 @@ protected:
         ASSERT_TRUE(window->Lifecycle().CourseOpen);
     }
 
-    test::TempFolder dir;
+    TempFolder dir;
+    std::optional<std::string> savedDataHome;
     fs::path courseFile = dir / "course" / "My course.vlmproject";
-    test::FakeUserPrompt prompt;
+    FakeUserPrompt prompt;
     std::vector<TFileQuestion> asked;
     std::unique_ptr<TGuiSession> session;
     std::unique_ptr<TfrmMain> window;
 };
+
+// The main window's own tests and those that build on them.
+class MainWindowTest : public MainWindowFixture {};
 
 } // namespace vlm::test

@@ -1,8 +1,8 @@
 // The main window driven through its commands, as a user would, with the
 // core's questions answered by a script.
 
-#include "project/MainWindow.h"
 #include "MainWindowFixture.h"
+
 #include "app/GuiSession.h"
 #include "app/QtSettingsStore.h"
 #include "app/SettingsStore.h"
@@ -14,6 +14,7 @@
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
+#include "project/MainWindow.h"
 
 #include "fakes/Fakes.h"
 #include "fakes/TempFolder.h"
@@ -38,7 +39,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindowTest : public test::MainWindowFixture {};
+using vlm::test::MainWindowTest;
+using vlm::test::OnDialog;
+using vlm::test::Shot;
 
 std::vector<QString> EnabledItems(QMenu& menu) {
     std::vector<QString> names;

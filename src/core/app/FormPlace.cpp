@@ -1,8 +1,38 @@
 #include "app/FormPlace.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vlm {
+
+namespace {
+
+bool Contains(const TScreenArea& screen, std::int64_t x, std::int64_t y) {
+    return x >= screen.Left && y >= screen.Top && x < std::int64_t{screen.Left} + screen.Width &&
+           y < std::int64_t{screen.Top} + screen.Height;
+}
+
+} // namespace
+
+TPlacement PlaceOnScreens(TPlacement p, const std::vector<TScreenArea>& screens) {
+    if (p.WindowState == TWindowState::Minimized)
+        p.WindowState = TWindowState::Normal;
+    p.Width = std::max(p.Width, kPlacementMinWidth);
+    p.Height = std::max(p.Height, kPlacementMinHeight);
+    if (screens.empty())
+        return p;
+    const std::int64_t centreX = std::int64_t{p.Left} + p.Width / 2;
+    const std::int64_t centreY = std::int64_t{p.Top} + p.Height / 2;
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&](const TScreenArea& s) { return Contains(s, centreX, centreY); }))
+        return p;
+    const TScreenArea& primary = screens.front();
+    p.Width = std::min(p.Width, std::max(primary.Width, kPlacementMinWidth));
+    p.Height = std::min(p.Height, std::max(primary.Height, kPlacementMinHeight));
+    p.Left = primary.Left + (primary.Width - p.Width) / 2;
+    p.Top = primary.Top + (primary.Height - p.Height) / 2;
+    return p;
+}
 
 void TFormPlace::SavePlacement(const TPlacement& w) {
     store_.Write(regKey_, "_left", w.Left);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -16,6 +17,20 @@ struct TPlacement {
     TWindowState WindowState = TWindowState::Normal;
     bool operator==(const TPlacement&) const = default;
 };
+
+// A screen's usable area, in the desktop's coordinates.
+struct TScreenArea {
+    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+inline constexpr std::int32_t kPlacementMinWidth = 200;
+inline constexpr std::int32_t kPlacementMinHeight = 150;
+
+// Where a restored window may go: a window whose centre lies on none of the
+// screens (one that was unplugged since) is centred on the first screen,
+// the primary one, shrunk to fit it. A window is never smaller than
+// 200 by 150, and a minimised one comes back normal, so that it can be seen.
+TPlacement PlaceOnScreens(TPlacement placement, const std::vector<TScreenArea>& screens);
 
 class TFormPlace {
 public:

@@ -85,6 +85,8 @@ public:
     // Makes `dragged` a child of `target`; refused for the root, for the
     // current parent, and for the node itself or a target below it.
     bool Drop(TCourseNode* dragged, TCourseNode* target);
+    // Whether Drop would take it (a view asks while the node is dragged).
+    bool CanDrop(const TCourseNode* dragged, const TCourseNode* target) const;
 
     // Tells the observers: changes made to a node's item from outside (its kind).
     void Notify(unsigned flags, TCourseNode* node);

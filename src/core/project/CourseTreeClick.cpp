@@ -38,7 +38,9 @@ bool TCourseTreeClick::Click(TCourseNode* node, const TClickSteps& steps) {
         steps.clearStatus();
     if (steps.closePage)
         steps.closePage();
-    if (!node->IsRoot() && node->Item().PageType == ptContent)
+    // Without a designer to open it in, a designed page is left as it is
+    // (its kind is not dropped for want of a template dialog).
+    if (!node->IsRoot() && node->Item().PageType == ptContent && steps.kind.openPage)
         ChoosePageKind(tree_, *node, ptContent, steps.kind);
     return true;
 }

@@ -147,9 +147,13 @@ bool TCourseTree::MoveRight(TCourseNode* node) {
     return true;
 }
 
+bool TCourseTree::CanDrop(const TCourseNode* dragged, const TCourseNode* target) const {
+    return dragged && target && root_ && !dragged->IsRoot() && target != dragged->Parent() &&
+           !dragged->Contains(target);
+}
+
 bool TCourseTree::Drop(TCourseNode* dragged, TCourseNode* target) {
-    if (!dragged || !target || !root_ || dragged->IsRoot() || target == dragged->Parent() ||
-        dragged->Contains(target))
+    if (!CanDrop(dragged, target))
         return false;
     target->Insert(0, dragged->Parent()->Detach(dragged));
     target->SortChildrenByPosition();

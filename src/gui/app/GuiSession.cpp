@@ -19,6 +19,8 @@ TGuiStartOptions ParseGuiArguments(const std::vector<std::string>& args) {
             options.debug = true;
         else if (SameTextAscii(arg, "LOG"))
             options.log = true;
+        else if (options.course.empty() && !arg.empty())
+            options.course = fs::path(arg);
     }
     return options;
 }
@@ -39,14 +41,22 @@ TGuiSession::~TGuiSession() {
     }
 }
 
-bool TGuiSession::Start() {
-    const EnvLookup env = SystemEnvironment();
+void TGuiSession::ReadConfiguration() {
     const TUseContext use(context_);
     TLanguage& lang = context_.language;
-    programDir_ = StartProgramCore(executable_, env, context_.config, lang);
+    programDir_ = StartProgramCore(executable_, SystemEnvironment(), context_.config, lang);
     applied_ = ApplyLanguage(lang, context_.config, programDir_).value_or(TAppliedLanguage{});
     if (!lang.LangText("PROGRAM_NAME").empty())
         dialogs_.SetAppTitle(lang.LangText("PROGRAM_NAME"));
+    configured_ = true;
+}
+
+bool TGuiSession::Start() {
+    if (!configured_)
+        ReadConfiguration();
+    const EnvLookup env = SystemEnvironment();
+    const TUseContext use(context_);
+    TLanguage& lang = context_.language;
     log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_), executable_.parent_path(),
                                   !options_.log, false, false, "vellumar");
     context_.log = log_.get();
@@ -70,12 +80,23 @@ bool TGuiSession::Start() {
             renderer_->Cache().SetCacheSize(megabytes);
             renderer_->Cache().TrimCache(megabytes);
         }
-        for (const auto& [ticket, listener] : optionListeners_)
-            listener(option);
+        // A watcher may end its watch while told.
+        const std::map<int, TOptionChange> watchers = optionWatchers_;
+        for (const auto& [watch, watcher] : watchers)
+            watcher(option);
     });
     renderer_ = std::make_unique<TVLMHTMLRender>(
         TRenderCache::FromOptions(paths_.UserDataDir, *programOptions_));
     return true;
+}
+
+int TGuiSession::WatchOptions(TOptionChange watcher) {
+    optionWatchers_[++nextWatch_] = std::move(watcher);
+    return nextWatch_;
+}
+
+void TGuiSession::UnwatchOptions(int watch) {
+    optionWatchers_.erase(watch);
 }
 
 bool TGuiSession::SwitchLanguage(const std::string& code) {

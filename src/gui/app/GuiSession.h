@@ -27,12 +27,13 @@
 namespace vlm {
 
 struct TGuiStartOptions {
-    bool debug = false;     // "DEBUG": the debug menu
-    bool log = false;       // "LOG": the diagnostic log
-    TWebEngineSetup engine; // what the web engine's set-up did, for the log
+    bool debug = false;           // "DEBUG": the debug menu
+    bool log = false;             // "LOG": the diagnostic log
+    TWebEngineSetup engine;       // what the web engine's set-up did, for the log
+    std::filesystem::path course; // the course to open, the first other argument
 };
 
-// The bare words of the command line, in any case.
+// The bare words of the command line, in any case, and the course to open.
 TGuiStartOptions ParseGuiArguments(const std::vector<std::string>& args);
 
 class TGuiSession {
@@ -46,9 +47,13 @@ public:
     TGuiSession(const TGuiSession&) = delete;
     TGuiSession& operator=(const TGuiSession&) = delete;
 
-    // Reads the configuration and language, opens the log, makes the run's
-    // working folder and loads the component library; false when the run
-    // cannot go on (the user has been told why).
+    // The start of the process: the configuration and the language (done by
+    // Start when not yet done).
+    void ReadConfiguration();
+    // Then the main window's share: the log, the run's working folder, the
+    // stored options, the component library and the renderer (whose web
+    // engine starts with its first picture); false when the run cannot go
+    // on (the user has been told why).
     bool Start();
 
     // This run's configuration, language and log. The session makes it
@@ -68,16 +73,13 @@ public:
     SettingsStore& Settings() { return *settings_; }
     // The stored options ("CacheSize", the grid, ...) once started.
     TOptions& ProgramOptions() { return *programOptions_; }
+    // Tells `watcher` of every later change of a stored option; the number
+    // ends the watch.
+    int WatchOptions(TOptionChange watcher);
+    void UnwatchOptions(int watch);
     TComponentsCollection& Library() { return library_; }
     // The merged class definitions the library points into.
     const TjanXMLTree& Definitions() const { return *definitions_; }
-    // Told of every change of a stored option after the session's own
-    // handling, until the returned ticket is handed back.
-    int ListenToOptions(TOptionChange listener) {
-        optionListeners_[++lastListener_] = std::move(listener);
-        return lastListener_;
-    }
-    void StopListening(int ticket) { optionListeners_.erase(ticket); }
     TVLMHTMLRender& Renderer() { return *renderer_; }
     const TProgramPaths& Paths() const { return paths_; }
     const std::filesystem::path& ProgramDir() const { return programDir_; }
@@ -98,8 +100,6 @@ private:
     TGuiStartOptions options_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<TOptions> programOptions_; // written back to settings_ when it goes
-    std::map<int, TOptionChange> optionListeners_;
-    int lastListener_ = 0;
     QtUserPrompt dialogs_;
     UserPrompt& prompt_;
     std::filesystem::path programDir_;
@@ -109,8 +109,11 @@ private:
     TComponentsCollection library_;
     std::unique_ptr<TVLMHTMLRender> renderer_;
     TAppliedLanguage applied_;
+    std::map<int, TOptionChange> optionWatchers_;
+    int nextWatch_ = 0;
     std::unique_ptr<Shell> desktop_ = std::make_unique<SystemShell>();
     bool started_ = false;
+    bool configured_ = false;
 };
 
 } // namespace vlm

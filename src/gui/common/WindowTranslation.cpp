@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,21 @@ struct TTextSlot {
 std::vector<TTextSlot> TextEntries(QWidget& window) {
     std::vector<TTextSlot> entries;
     for (QObject* child : window.findChildren<QObject*>()) {
+        // A tab's caption is its page's, by the page's name.
+        if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                if (!page->objectName().isEmpty())
+                    entries.push_back({FromQt(page->objectName()), tabs->tabText(i),
+                                       tabs->tabToolTip(i),
+                                       [tabs, page](const QString& c, const QString& h) {
+                                           const int at = tabs->indexOf(page);
+                                           tabs->setTabText(at, c);
+                                           tabs->setTabToolTip(at, h);
+                                       }});
+            }
+            continue;
+        }
         const QString name = child->objectName();
         if (name.isEmpty())
             continue;

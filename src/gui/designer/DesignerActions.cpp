@@ -28,6 +28,21 @@ TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
                                    TCourseLifecycle& lifecycle, TfrmEditorMain& editor)
     : window_(window), session_(session), lifecycle_(lifecycle), editor_(editor) {
     ChoosePageTemplate = [this] { return FirstPageTemplate(); };
+    // The tree's clicks close and open pages through the main window's hooks.
+    TDesignerHooks& hooks = window_.DesignerHooks();
+    hooks.previewsPending = [this] {
+        return editor_.Session().Visible() && editor_.PreviewsPending();
+    };
+    hooks.closePage = [this] {
+        if (editor_.Session().Visible())
+            editor_.ClosePage();
+    };
+    hooks.kind.createPage = [this](const fs::path& pageFile) {
+        return EnsurePageDocument(pageFile);
+    };
+    hooks.kind.openPage = [this](TProjectItem& item) {
+        editor_.OpenPage(lifecycle_.Paths.PageFile(item.Id), item.Name, lifecycle_.Paths);
+    };
     // A page is put away before its folder goes.
     lifecycle_.Tree.ClosePage = [this] {
         if (editor_.Session().Visible())
@@ -167,7 +182,7 @@ void TDesignerActions::Preview() {
 std::optional<fs::path> TDesignerActions::FirstPageTemplate() const {
     const std::vector<TVLMNewPageItem> templates = ListPageTemplates(
         {session_.ProgramDir(), lifecycle_.Paths.CourseDir, session_.Paths().UserDataDir},
-        ContentLanguage());
+        session_.Context().contentLanguage);
     if (templates.empty())
         return std::nullopt;
     return templates.front().FileName;
@@ -180,32 +195,9 @@ bool TDesignerActions::EnsurePageDocument(const fs::path& pageFile) {
     const std::optional<fs::path> chosen = ChoosePageTemplate ? ChoosePageTemplate() : std::nullopt;
     if (!chosen)
         return false;
-    TNewPageContext context{&session_.Definitions(), ContentLanguage(), session_.guids,
-                            session_.Prompt(), session_.clock};
+    TNewPageContext context{&session_.Definitions(), session_.Context().contentLanguage,
+                            session_.guids, session_.Prompt(), session_.clock};
     return CreatePageFromTemplate(*chosen, pageFile, lifecycle_.Paths.CourseResourcesDir, context);
-}
-
-bool TDesignerActions::PageChosen(TCourseNode* node) {
-    TDesignerSession& d = editor_.Session();
-    const bool showing = d.Visible();
-    const fs::path wanted = node && !node->IsRoot() && node->Item().PageType == ptContent
-                                ? lifecycle_.Paths.PageFile(node->Item().Id)
-                                : fs::path();
-    if (showing && wanted == d.PageFile())
-        return true;
-    // The renderer lets events through while it draws: the page stays until
-    // its pictures are done.
-    if (showing && editor_.PreviewsPending())
-        return false;
-    if (showing)
-        editor_.ClosePage();
-    if (wanted.empty())
-        return true;
-    window_.RunCommand([&] {
-        if (EnsurePageDocument(wanted))
-            editor_.OpenPage(wanted, node->Item().Name, lifecycle_.Paths);
-    });
-    return true;
 }
 
 } // namespace vlm

@@ -1,7 +1,8 @@
 #pragma once
 // The designer's commands of the main window: the clipboard, ordering,
 // deletion, the surface switches, undo and redo, the page preview and the
-// pop-up menus; and the page shown when another course-tree page is chosen.
+// pop-up menus; and, through the main window's designer hooks, the page
+// shown when another course-tree page is chosen.
 
 #include "designer/ElementFrame.h"
 
@@ -35,10 +36,6 @@ public:
     // The template of a new page's document; the first of the content
     // language's templates unless set. Nothing: no page is made.
     std::function<std::optional<std::filesystem::path>()> ChoosePageTemplate;
-
-    // The course tree's selection moved to `node` (null: none). False when
-    // the page shown must stay (a frame still renders).
-    bool PageChosen(TCourseNode* node);
 
     void Copy();
     void Paste();

@@ -115,7 +115,7 @@ TfrmEditorMain::TfrmEditorMain(TGuiSession& session, QWidget* parent)
     setObjectName("frmEditorMain");
     designer_->ReadOptions(session_.ProgramOptions());
     designer_->Frames().AddObserver(this);
-    optionTicket_ = session_.ListenToOptions(
+    optionTicket_ = session_.WatchOptions(
         [this](const TOption& option) { designer_->OptionChanged(option); });
 
     palette_ = new QToolBar(this);
@@ -152,7 +152,7 @@ TfrmEditorMain::TfrmEditorMain(TGuiSession& session, QWidget* parent)
 }
 
 TfrmEditorMain::~TfrmEditorMain() {
-    session_.StopListening(optionTicket_);
+    session_.UnwatchOptions(optionTicket_);
     designer_->Frames().RemoveObserver(this);
     if (waitCursor_)
         QApplication::restoreOverrideCursor();

@@ -10,6 +10,7 @@
 #include "project/MainWindow.h"
 #include "project/ProjectTemplatesForm.h"
 
+#include <QAction>
 #include <QFileDialog>
 
 namespace vlm {
@@ -33,7 +34,8 @@ std::optional<fs::path> AskFileWithDialog(const TFileQuestion& question, QWidget
 
 TCourseActions::TCourseActions(TfrmMain& window, TGuiSession& session, TCourseLifecycle& lifecycle,
                                TCourseTreeView& tree)
-    : window_(window), session_(session), lifecycle_(lifecycle), tree_(tree) {
+    : window_(window), session_(session), lifecycle_(lifecycle), tree_(tree),
+      click_(lifecycle.Tree) {
     AskFile = [this](const TFileQuestion& question) {
         return AskFileWithDialog(question, &window_);
     };
@@ -71,6 +73,19 @@ TCourseActions::TCourseActions(TfrmMain& window, TGuiSession& session, TCourseLi
         if (node && !node->IsRoot())
             lifecycle_.Tree.Delete(node);
     });
+    // The selection stays while a click runs or the designer still draws.
+    tree_.SelectionLocked = [this] {
+        const TDesignerHooks& designer = window_.DesignerHooks();
+        return !click_.CanChangeSelection(designer.previewsPending && designer.previewsPending());
+    };
+    QObject::connect(&tree_, &QTreeWidget::currentItemChanged, &window_,
+                     [this] { NodeChosen(false); });
+    QObject::connect(&tree_, &TCourseTreeView::EnterPressed, &window_,
+                     [this] { NodeChosen(true); });
+    QObject::connect(&tree_, &QTreeWidget::itemDoubleClicked, &window_, [this] {
+        if (QAction* edit = window_.Action("actEditPage"); edit && edit->isEnabled())
+            edit->trigger();
+    });
     window_.On("actProjectItemUp", [this] { Move(&TCourseTree::MoveUp); });
     window_.On("actProjectItemDown", [this] { Move(&TCourseTree::MoveDown); });
     window_.On("actProjectItemLeft", [this] { Move(&TCourseTree::MoveLeft); });
@@ -93,14 +108,55 @@ void TCourseActions::OpenCourse() {
                                                   TCourseLifecycle::ProjectFilter(),
                                                   {},
                                                   {}});
-    if (!file)
-        return;
+    if (file)
+        OpenCourseFile(*file);
+}
+
+void TCourseActions::OpenCourseFile(const fs::path& file) {
     struct Shown {
         TfrmMain& window;
         ~Shown() { window.CourseShown(); }
     } shown{window_};
-    lifecycle_.OpenCourse(*file);
+    lifecycle_.OpenCourse(file);
     tree_.Select(lifecycle_.Tree.Root());
+}
+
+TClickSteps TCourseActions::ClickSteps() {
+    const TDesignerHooks& designer = window_.DesignerHooks();
+    TClickSteps steps;
+    steps.clearStatus = [this] { window_.ClearStatus(); };
+    steps.closePage = designer.closePage;
+    steps.kind = designer.kind;
+    steps.editPage = [this](TCourseNode&) {
+        if (QAction* edit = window_.Action("actEditPage"); edit && edit->isEnabled())
+            edit->trigger();
+    };
+    steps.openSettings = [this] {
+        if (QAction* settings = window_.Action("actCourseProperties"); settings->isEnabled())
+            settings->trigger();
+    };
+    return steps;
+}
+
+void TCourseActions::NodeChosen(bool enter) {
+    TCourseNode* node = tree_.CurrentNode();
+    if (!node || click_.ClickBusy())
+        return;
+    tree_.setEnabled(false);
+    struct Enable {
+        TCourseTreeView& tree;
+        ~Enable() {
+            tree.setEnabled(true);
+            tree.setFocus();
+        }
+    } enable{tree_};
+    window_.RunCommand([&] {
+        if (enter)
+            click_.Enter(node, ClickSteps());
+        else
+            click_.Click(node, ClickSteps());
+    });
+    window_.UpdateCreatePageBox();
 }
 
 void TCourseActions::Move(bool (TCourseTree::*move)(TCourseNode*)) {

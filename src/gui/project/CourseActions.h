@@ -3,6 +3,7 @@
 // and the course tree's add, rename, delete and moves, all through the
 // core's course lifecycle and tree commands.
 
+#include "project/CourseTreeClick.h"
 #include "project/ProjectTemplates.h"
 
 #include <filesystem>
@@ -41,9 +42,16 @@ public:
     std::function<std::optional<TProjectTemplateItem>(const std::vector<TProjectTemplateItem>&)>
         ChooseTemplate;
 
+    // Opens the course in this file (the command line's course).
+    void OpenCourseFile(const std::filesystem::path& file);
+    TCourseTreeClick& Click() { return click_; }
+
 private:
     void NewCourse();
     void OpenCourse();
+    // A node chosen by mouse or keys: the click handling, the tree disabled meanwhile.
+    void NodeChosen(bool enter);
+    TClickSteps ClickSteps();
     // The four moves act only while the tree has the keyboard focus.
     void Move(bool (TCourseTree::*move)(TCourseNode*));
 
@@ -51,6 +59,7 @@ private:
     TGuiSession& session_;
     TCourseLifecycle& lifecycle_;
     TCourseTreeView& tree_;
+    TCourseTreeClick click_;
 };
 
 // The toolkit's file dialog for one question; nothing on cancel.

@@ -4,7 +4,13 @@
 #include "project/CourseNodeView.h"
 #include "project/CourseTree.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QStyle>
 
 namespace vlm {
@@ -12,6 +18,9 @@ namespace vlm {
 namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
+constexpr const char* kNodeFormat = "application/x-vellumar-course-node";
+// The tree scrolls while a drag is this near its top or bottom edge.
+constexpr int kScrollMargin = 30;
 
 QIcon KindIcon(const QStyle& style, int imageIndex) {
     switch (imageIndex) {
@@ -36,6 +45,16 @@ TCourseTreeView::TCourseTreeView(TCourseTree& tree, QWidget* parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // Pages are dragged onto pages; the core moves them and the view follows.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false);
+    setAutoScroll(true);
+    setAutoScrollMargin(kScrollMargin);
+    setAutoExpandDelay(600);
+    dragToken_ = QString::number(QRandomGenerator::global()->generate64(), 16);
     connect(this, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int) { ItemEdited(item); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { emit Changed(); });
@@ -72,6 +91,9 @@ QTreeWidgetItem* TCourseTreeView::ItemOf(const TCourseNode* node) const {
 }
 
 void TCourseTreeView::Select(TCourseNode* node) {
+    // The same rule as for the mouse and keys: the page stays while locked.
+    if (Locked())
+        return;
     if (QTreeWidgetItem* item = ItemOf(node))
         setCurrentItem(item);
 }
@@ -147,6 +169,106 @@ void TCourseTreeView::CourseTreeChanged(const TCourseTreeChange& change) {
     if (change.node)
         Select(change.node);
     emit Changed();
+}
+
+QMimeData* TCourseTreeView::DragData(const TCourseNode* node) const {
+    auto* data = new QMimeData;
+    data->setData(
+        kNodeFormat,
+        (dragToken_ + ":" + QString::number(reinterpret_cast<quintptr>(node))).toLatin1());
+    return data;
+}
+
+TCourseNode* TCourseTreeView::DraggedNode(const QMimeData* data) const {
+    if (!data || !data->hasFormat(kNodeFormat))
+        return nullptr;
+    const QList<QByteArray> parts = data->data(kNodeFormat).split(':');
+    if (parts.size() != 2 || QString::fromLatin1(parts[0]) != dragToken_)
+        return nullptr;
+    const auto address = parts[1].toULongLong();
+    // Only a node still in the tree is taken.
+    for (const auto& [node, item] : items_)
+        if (reinterpret_cast<quintptr>(node) == address)
+            return const_cast<TCourseNode*>(node);
+    return nullptr;
+}
+
+void TCourseTreeView::startDrag(Qt::DropActions) {
+    TCourseNode* node = CurrentNode();
+    if (!node || node->IsRoot() || Locked())
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragData(node));
+    drag->setPixmap(currentItem()->icon(0).pixmap(16, 16));
+    // The core moves the node on the drop; nothing is removed here afterwards.
+    drag->exec(Qt::MoveAction);
+}
+
+TCourseNode* TCourseTreeView::DropTarget(const QDropEvent& event) const {
+    return NodeOf(itemAt(event.position().toPoint()));
+}
+
+void TCourseTreeView::dragEnterEvent(QDragEnterEvent* event) {
+    if (DraggedNode(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TCourseTreeView::dragMoveEvent(QDragMoveEvent* event) {
+    // The base scrolls near the edges and expands a node hovered over.
+    QTreeWidget::dragMoveEvent(event);
+    if (tree_.CanDrop(DraggedNode(event->mimeData()), DropTarget(*event)))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TCourseTreeView::dropEvent(QDropEvent* event) {
+    TCourseNode* dragged = DraggedNode(event->mimeData());
+    TCourseNode* target = DropTarget(*event);
+    stopAutoScroll();
+    setState(NoState);
+    if (!tree_.CanDrop(dragged, target)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    tree_.Drop(dragged, target);
+}
+
+void TCourseTreeView::mousePressEvent(QMouseEvent* event) {
+    if (Locked()) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TCourseTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (Locked()) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void TCourseTreeView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state() != EditingState) {
+        event->accept();
+        emit EnterPressed();
+        return;
+    }
+    const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                       key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End ||
+                       key == Qt::Key_Left || key == Qt::Key_Right || !event->text().isEmpty();
+    if (moves && Locked() && !(event->modifiers() & Qt::ShiftModifier)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TCourseTreeView::ItemEdited(QTreeWidgetItem* item) {

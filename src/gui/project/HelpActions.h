@@ -1,5 +1,6 @@
 #pragma once
-// The Help menu's commands that hand pages to the desktop's browser.
+// The Help menu's commands: help pages and web pages handed to the desktop's
+// browser, the about window, the keyboard shortcuts and the update check.
 
 namespace vlm {
 

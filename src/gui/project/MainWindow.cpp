@@ -3,8 +3,10 @@
 #include "app/AppStartup.h"
 #include "app/GuiSession.h"
 #include "app/IniLang.h"
+#include "app/ProgramOptions.h"
 #include "app/UserPrompt.h"
 #include "app/VLMXConfig.h"
+#include "app/WindowPlacement.h"
 #include "common/ProgressForm.h"
 #include "common/QtText.h"
 #include "common/WindowTranslation.h"
@@ -17,6 +19,7 @@
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
 #include "project/HelpActions.h"
+#include "project/KeyRouting.h"
 #include "project/ProgramActions.h"
 
 #include <QApplication>
@@ -51,6 +54,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     BuildLayout();
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
     designerActions_ = std::make_unique<TDesignerActions>(*this, session_, *lifecycle_, *designer_);
+    new TKeyRouting(*this, *tree_, *Action("actDeleteElement"), [this] { return surface_; });
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)
@@ -59,10 +63,14 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this] { CommandsChanged(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { CommandsChanged(); });
+    optionsWatch_ = session_.WatchOptions([this](const TOption&) { CommandsChanged(); });
     resize(1024, 700);
     Retranslate();
     CourseShown();
     UpdateCommands();
+    place_ = std::make_unique<TWindowPlace>(*this, session_.Settings(), kMainRegKey);
+    place_->Restore();
+    new TDialogPlacements(session_.Settings(), this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -74,6 +82,8 @@ TfrmMain::~TfrmMain() {
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QApplication::clipboard(), nullptr, this, nullptr);
     lifecycle_->Tree.ClosePage = nullptr;
+    place_->Save();
+    session_.UnwatchOptions(optionsWatch_);
     // The tree view observes the lifecycle's tree: it goes first.
     disconnect(tree_, nullptr, this, nullptr);
     delete tree_;
@@ -125,20 +135,7 @@ void TfrmMain::BuildLayout() {
             bound->trigger();
     });
     // The create-page box offers the page kinds of a newly chosen page.
-    connect(tree_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
-                if (revertingTree_)
-                    return;
-                TCourseNode* node = tree_->CurrentNode();
-                // While the designer's pictures are still drawn the page stays.
-                if (!designerActions_->PageChosen(node)) {
-                    revertingTree_ = true;
-                    tree_->setCurrentItem(previous);
-                    revertingTree_ = false;
-                    return;
-                }
-                createPage_->setVisible(node && !node->IsRoot() && designer_->isHidden());
-            });
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { UpdateCreatePageBox(); });
     auto* leftLayout = new QVBoxLayout(left_);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
@@ -274,6 +271,8 @@ TCommandSnapshot TfrmMain::Snapshot() const {
     s.canUndo = d.CanUndo();
     s.canRedo = d.CanRedo();
     s.debug = session_.Options().debug;
+    if (designerHooks_.snapshot)
+        designerHooks_.snapshot(s);
     return s;
 }
 
@@ -287,6 +286,12 @@ void TfrmMain::UpdateCommands() {
             action->setChecked(state.checked);
         action->setVisible(state.visible);
     }
+}
+
+void TfrmMain::ClearStatus() {
+    for (int i = 0; i < 5; ++i)
+        if (auto* panel = findChild<QLabel*>(QStringLiteral("pnlStatus%1").arg(i)))
+            panel->clear();
 }
 
 void TfrmMain::CourseShown() {
@@ -313,14 +318,9 @@ void TfrmMain::Retranslate() {
     CommandsChanged();
 }
 
-void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
-    // Delete removes the designer's element wherever the focus is.
-    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
-        if (QAction* del = Action("actDeleteElement"); del && del->isEnabled())
-            del->trigger();
-        return;
-    }
-    QMainWindow::keyReleaseEvent(event);
+void TfrmMain::UpdateCreatePageBox() {
+    const TCourseNode* node = tree_->CurrentNode();
+    createPage_->setVisible(node && !node->IsRoot() && designer_->isHidden());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

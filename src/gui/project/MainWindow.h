@@ -5,6 +5,7 @@
 // the commands' states; what the commands do lives in the *Actions files.
 
 #include "designer/CommandEnabling.h"
+#include "project/DesignerHooks.h"
 #include "project/MainCommands.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
 class TProgressForm;
+class TWindowPlace;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -54,6 +56,17 @@ public:
     // The command's work; a command without any stays disabled.
     void On(const char* name, std::function<void()> handler);
 
+    // The page designer's surface, which gets the character keys (nullptr
+    // when none is docked).
+    void SetDesignerSurface(QWidget* surface) { surface_ = surface; }
+    QWidget* DesignerSurface() const { return surface_; }
+    // What the tree's clicks ask of the designer; the designer fills it.
+    TDesignerHooks& DesignerHooks() { return designerHooks_; }
+    // The create-page box follows the chosen node and the designer.
+    void UpdateCreatePageBox();
+    // The five text panels of the status bar.
+    void ClearStatus();
+
     // After a course was opened or closed.
     void CourseShown();
     void ShowLeftPanel(bool visible);
@@ -62,7 +75,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildLayout();
@@ -85,8 +97,11 @@ private:
     TfrmEditorMain* designer_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
     std::unique_ptr<TDesignerActions> designerActions_;
-    bool revertingTree_ = false;
     bool updatePending_ = false;
+    int optionsWatch_ = 0;
+    std::unique_ptr<TWindowPlace> place_;
+    QWidget* surface_ = nullptr;
+    TDesignerHooks designerHooks_;
 };
 
 } // namespace vlm

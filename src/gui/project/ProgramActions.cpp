@@ -1,6 +1,10 @@
 #include "project/ProgramActions.h"
 
+#include "app/GridOptionsForm.h"
 #include "app/GuiSession.h"
+#include "app/OptionsForm.h"
+#include "app/ProgramOptions.h"
+#include "app/VLMXConfig.h"
 #include "project/MainWindow.h"
 
 namespace vlm {
@@ -16,6 +20,25 @@ void ConnectProgramActions(TfrmMain& window, TGuiSession& session) {
         window.On(name, [&window, &session, code] {
             if (session.SwitchLanguage(code))
                 window.Retranslate();
+        });
+    window.On("actOptions", [&window, &session] {
+        TfrmOptions form(
+            AppConfig, session.ProgramOptions(), session.ProgramDir(),
+            [&session] { session.Renderer().Cache().ClearCache(); }, session.Language(), &window);
+        form.exec();
+    });
+    window.On("actGridProperties", [&window, &session] {
+        TVLMGridOptions form(session.ProgramOptions(), session.Language(), &window);
+        form.exec();
+    });
+    window.On("actElementPaint", [] { AppConfig.PaintElements = !AppConfig.PaintElements; });
+    // The check marks follow the stored options (the main window watches them).
+    for (const auto& [name, option] : {std::pair{"actElementFrame", kOptElementFrame},
+                                       {"actShowFeedback", kOptShowFeedbacks},
+                                       {"actShowPopups", kOptShowPopups}})
+        window.On(name, [&session, option] {
+            TOptions& options = session.ProgramOptions();
+            options.SetOption(option, !OptionBoolean(options.GetOption(option), true));
         });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's program commands: exit, the project panel and the
-// language switch.
+// The main window's program commands: exit, the project panel, the
+// language switch, the program and grid options and the stored view options.
 
 namespace vlm {
 

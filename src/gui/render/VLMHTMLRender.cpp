@@ -60,8 +60,16 @@ QImage ImageFromBitmap(const TRgbBitmap& bitmap) {
     return image;
 }
 
-TVLMHTMLRender::TVLMHTMLRender(TRenderCache cache)
-    : cache_(std::move(cache)), view_(std::make_unique<QWebEngineView>()) {
+TVLMHTMLRender::TVLMHTMLRender(TRenderCache cache) : cache_(std::move(cache)) {}
+
+TVLMHTMLRender::~TVLMHTMLRender() = default;
+
+// The web engine starts with the first picture asked for, not with the
+// program: the main window paints without waiting for it.
+QWebEngineView& TVLMHTMLRender::View() {
+    if (view_)
+        return *view_;
+    view_ = std::make_unique<QWebEngineView>();
     // Never on screen, but shown, so that the engine paints it. Scroll bars
     // are switched off here, not by the page's styles, which the page's own
     // layout depends on.
@@ -71,9 +79,8 @@ TVLMHTMLRender::TVLMHTMLRender(TRenderCache cache)
                                             true);
     view_->resize(PageWidth + kMargin, PageHeight + kMargin);
     view_->show();
+    return *view_;
 }
-
-TVLMHTMLRender::~TVLMHTMLRender() = default;
 
 bool TVLMHTMLRender::WaitForPaint(QRgb sentinel, const QPoint& at, int deadlineMs) {
     bool shown = false;
@@ -101,7 +108,7 @@ std::optional<QImage> TVLMHTMLRender::Capture(const fs::path& htmlFile, int view
 
     QElapsedTimer clock;
     clock.start();
-    view_->resize(viewWidth, viewHeight);
+    View().resize(viewWidth, viewHeight);
     bool loaded = false;
     const auto connection = QObject::connect(view_.get(), &QWebEngineView::loadFinished,
                                              [&loaded](bool) { loaded = true; });

@@ -40,6 +40,8 @@ public:
                                          int height) override;
 
     TRenderCache& Cache() { return cache_; }
+    // Whether the web engine has been started (by the first picture).
+    bool EngineStarted() const { return view_ != nullptr; }
     // Renders so far that had to wait for the page to be painted (for the benchmarks).
     int Renders() const { return renders_; }
 
@@ -48,6 +50,7 @@ private:
     // document without a body or when busy.
     std::optional<QImage> Capture(const std::filesystem::path& htmlFile, int viewWidth,
                                   int viewHeight);
+    QWebEngineView& View();
     bool WaitForPaint(QRgb sentinel, const QPoint& at, int deadlineMs);
 
     TRenderCache cache_;

@@ -96,3 +96,38 @@ TEST(FormPlace, SaveAndRestore) {
     EXPECT_EQ(place.RestorePlacement(designed),
               (TPlacement{10, 20, 1920, 1080, TWindowState::Normal}));
 }
+
+TEST(FormPlace, ARestoredWindowLandsOnAScreenThatExists) {
+    const std::vector<TScreenArea> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const std::vector<TScreenArea> laptop = {{0, 0, 1366, 768}};
+    struct Case {
+        const char* what;
+        TPlacement stored;
+        std::vector<TScreenArea> screens;
+        TPlacement placed;
+    };
+    const Case cases[] = {
+        {"on the first screen", {100, 50, 800, 600}, two, {100, 50, 800, 600}},
+        {"on the second screen", {2000, 100, 800, 600}, two, {2000, 100, 800, 600}},
+        {"its screen unplugged: centred on the primary",
+         {2000, 100, 800, 600},
+         laptop,
+         {283, 84, 800, 600}},
+        {"larger than the screen left: shrunk to it",
+         {2000, 0, 1900, 1000},
+         laptop,
+         {0, 0, 1366, 768}},
+        {"far above the desktop", {10, -5000, 800, 600}, two, {560, 240, 800, 600}},
+        {"minimised comes back normal",
+         {100, 50, 800, 600, TWindowState::Minimized},
+         two,
+         {100, 50, 800, 600, TWindowState::Normal}},
+        {"maximised stays so",
+         {0, 0, 1920, 1080, TWindowState::Maximized},
+         two,
+         {0, 0, 1920, 1080, TWindowState::Maximized}},
+        {"no size at all", {100, 50, 0, -3}, two, {100, 50, 200, 150}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnScreens(c.stored, c.screens), c.placed) << c.what;
+}

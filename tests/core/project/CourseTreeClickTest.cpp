@@ -65,6 +65,16 @@ TEST_F(CourseTreeClickTest, ClickClosesTheDesignersPageAndOpensADesignedPage) {
     EXPECT_FALSE(click_.CanChangeSelection(true));
 }
 
+TEST_F(CourseTreeClickTest, WithoutADesignerADesignedPageWithoutDocumentKeepsItsKind) {
+    TCourseNode* node = FindNode(tree_, "Pusta");
+    node->Item().PageType = ptContent;
+    TClickSteps bare;
+    bare.closePage = [this] { log_.push_back("close"); };
+    EXPECT_TRUE(click_.Click(node, bare));
+    EXPECT_EQ(node->Item().PageType, ptContent);
+    EXPECT_EQ(log_, std::vector<std::string>{"close"});
+}
+
 TEST_F(CourseTreeClickTest, ADeletedNodeIsForgotten) {
     TCourseNode* node = FindNode(tree_, "Pusta");
     click_.Click(node, steps_);

@@ -1,0 +1,38 @@
+#include "app/TextViewForm.h"
+
+#include "common/FileWrite.h"
+#include "common/QtText.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vlm {
+
+TfrmTextView::TfrmTextView(const QString& caption, const std::filesystem::path& file,
+                           const QString& closeText, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("frmTextView");
+    setWindowTitle(caption);
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName("memText");
+    text->setReadOnly(true);
+    // The list lines its columns up with spaces.
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setPlainText(ToQt(ReadFileBytes(file).value_or(std::string())));
+    auto* close = new QPushButton(closeText, this);
+    close->setObjectName("btnClose");
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addLayout(row);
+    resize(620, 480);
+}
+
+} // namespace vlm
