@@ -2,6 +2,7 @@
 // core's questions answered by a script.
 
 #include "project/MainWindow.h"
+#include "GuiHarness.h"
 #include "app/GuiSession.h"
 #include "app/QtSettingsStore.h"
 #include "app/SettingsStore.h"
@@ -35,63 +36,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Shot(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("VLM_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-}
+using test::OnDialog;
+using test::Shot;
 
-// Does `act` on the modal dialog of this name once it is shown.
-void OnDialog(const QString& name, std::function<void(QWidget&)> act) {
-    QTimer::singleShot(50, [name, act = std::move(act)] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->objectName() == name)
-            act(*dialog);
-        else
-            OnDialog(name, act);
-    });
-}
-
-// One run of the program on the data folder, in English.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
 protected:
-    void Start(std::vector<std::string> args = {}) {
-        ::setenv("VELLUMAR_HOME", VLM_DATA_DIR, 1);
-        fs::create_directories(courseFile.parent_path());
-        session = std::make_unique<TGuiSession>(
-            "/nonexistent/vellumar", ParseGuiArguments(args),
-            std::make_unique<QtSettingsStore>(QString::fromStdString((dir / "s.conf").string())),
-            &prompt);
-        ASSERT_TRUE(session->Start());
-        ASSERT_TRUE(session->SwitchLanguage("EN"));
-        window = std::make_unique<TfrmMain>(*session);
-        window->Course().AskFile = [this](const TFileQuestion& question) {
-            asked.push_back(question);
-            return std::optional<fs::path>(courseFile);
-        };
-        Idle();
-    }
-    void TearDown() override {
-        window.reset();
-        session.reset();
-        ::unsetenv("VELLUMAR_HOME");
-    }
-
-    static void Idle() { QApplication::processEvents(); }
-
-    QAction& Act(const char* name) {
-        QAction* action = window->Action(QString::fromLatin1(name));
-        EXPECT_TRUE(action) << name;
-        return *action;
-    }
-    // Runs an enabled command, then lets the window settle.
-    void Trigger(const char* name) {
-        QAction& action = Act(name);
-        ASSERT_TRUE(action.isEnabled()) << name;
-        action.trigger();
-        Idle();
-    }
-
     // The tree as shown: one line per item, indented by level.
     std::vector<std::string> ShownTree() const {
         std::vector<std::string> lines;
@@ -132,13 +81,6 @@ protected:
             ADD_FAILURE() << "told: " << call.text;
         ASSERT_TRUE(window->Lifecycle().CourseOpen);
     }
-
-    test::TempFolder dir;
-    fs::path courseFile = dir / "course" / "My course.vlmproject";
-    test::FakeUserPrompt prompt;
-    std::vector<TFileQuestion> asked;
-    std::unique_ptr<TGuiSession> session;
-    std::unique_ptr<TfrmMain> window;
 };
 
 std::vector<QString> EnabledItems(QMenu& menu) {
@@ -361,15 +303,7 @@ TEST_F(MainWindowTest, ABadCourseFileIsToldAndNothingOpens) {
 
 namespace {
 
-class RecordingShell : public Shell {
-public:
-    std::vector<fs::path>& opened;
-    explicit RecordingShell(std::vector<fs::path>& into) : opened(into) {}
-    bool Open(const fs::path& path) override {
-        opened.push_back(path);
-        return true;
-    }
-};
+using test::RecordingShell;
 
 TEST_F(MainWindowTest, HelpAndQuestionsOpenTheLanguagesPagesInTheBrowser) {
     Start();

@@ -12,6 +12,7 @@
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
+#include "project/ExportActions.h"
 #include "project/HelpActions.h"
 #include "project/ProgramActions.h"
 
@@ -45,6 +46,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     actions_ = CreateCommands(*this);
     BuildLayout();
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
+    export_ = std::make_unique<TExportActions>(*this, session_, *lifecycle_);
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)

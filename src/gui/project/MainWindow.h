@@ -21,6 +21,7 @@ class QSplitter;
 namespace vlm {
 
 class TCourseActions;
+class TExportActions;
 class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
@@ -36,6 +37,9 @@ public:
     TCourseLifecycle& Lifecycle() { return *lifecycle_; }
     TCourseTreeView& Tree() { return *tree_; }
     TCourseActions& Course() { return *course_; }
+    TExportActions& Export() { return *export_; }
+    // The progress window of the long commands.
+    TProgressForm& Progress() { return *progress_; }
     QWidget& LeftPanel() { return *left_; }
     QGroupBox& CreatePageBox() { return *createPage_; }
 
@@ -75,6 +79,7 @@ private:
     QGroupBox* createPage_ = nullptr;
     QProgressBar* statusProgress_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
+    std::unique_ptr<TExportActions> export_;
     bool updatePending_ = false;
 };
 

@@ -1,0 +1,292 @@
+// The export commands driven through their wizards as a user would: the
+// output equals the command line's for the same choices, the wizards
+// remember the choices, and a run stopped on the progress window leaves
+// nothing behind.
+
+#include "GuiHarness.h"
+#include "cli/CliTestSupport.h"
+
+#include "app/IniLang.h"
+#include "common/Encoding.h"
+#include "common/ProgressForm.h"
+#include "project/CourseLifecycle.h"
+#include "project/ExportActions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+#include <regex>
+
+using namespace vlm;
+namespace fs = std::filesystem;
+
+namespace {
+
+using test::OnDialog;
+using test::Shot;
+
+// Every file below the folder by relative path, with its bytes.
+std::map<std::string, std::string> TreeFiles(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).generic_string()] = test::ReadAll(entry.path());
+    return files;
+}
+
+// The course item's identifier ends in the time its course was last
+// opened, which differs between two programs opening it: that part goes.
+// UTF-16 texts (the manifests) are read as their low bytes.
+std::map<std::string, std::string> WithoutOpeningTime(std::map<std::string, std::string> files,
+                                                      const std::string& rootStamp) {
+    const std::string created = rootStamp.substr(0, rootStamp.rfind('_') + 1);
+    const std::regex stamp(created + "[0-9]+");
+    for (auto& [name, bytes] : files) {
+        if (bytes.starts_with("\xFF\xFE")) {
+            std::string low;
+            for (std::size_t i = 2; i < bytes.size(); i += 2)
+                low += bytes[i];
+            bytes = low;
+        }
+        bytes = std::regex_replace(bytes, stamp, created);
+    }
+    return files;
+}
+
+std::set<std::string> WorkFolders() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+        if (entry.path().filename().string().starts_with("vlm"))
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+void Click(QWidget& dialog, const char* button) {
+    auto* found = dialog.findChild<QPushButton*>(button);
+    ASSERT_TRUE(found) << button;
+    ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+template <class T> T& Find(QWidget& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(name);
+    EXPECT_TRUE(found) << name;
+    return *found;
+}
+
+QStringList Items(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+class ExportWizardsTest : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        const test::CliRun made =
+            box.Run({"new", "--template", "02_short", "--lang", "EN", "c.vlmproject"});
+        ASSERT_EQ(made.code, 0) << made.err;
+        courseFile = box.work / "c.vlmproject";
+        Start();
+        session->SetDesktop(std::make_unique<test::RecordingShell>(opened));
+        Trigger("actLoadProject");
+        ASSERT_TRUE(window->Lifecycle().CourseOpen);
+    }
+
+    // Runs the command; `fill` sets the wizard's controls before Finish.
+    void Export(const char* action, const char* wizard, std::function<void(QWidget&)> fill) {
+        bool shown = false;
+        OnDialog(wizard, [&shown, fill = std::move(fill)](QWidget& dialog) {
+            shown = true;
+            fill(dialog);
+            while (auto* next = dialog.findChild<QPushButton*>("btnNext")) {
+                if (!next->isVisible())
+                    break;
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+            Click(dialog, "btnFinish");
+        });
+        Trigger(action);
+        EXPECT_TRUE(shown) << wizard;
+    }
+
+    test::CliSandbox box{"EN"};
+    std::vector<fs::path> opened;
+};
+
+struct Target {
+    const char* name;
+    const char* action;
+    const char* wizard;
+    const char* destinationBox;
+    const char* extension; // of the output file; empty for a folder
+    std::vector<std::string> cliOptions;
+    // Sets the remaining controls; adds what the command line needs to know.
+    std::function<void(QWidget&, std::vector<std::string>&)> fill;
+};
+
+TEST_F(ExportWizardsTest, EachWizardWritesWhatTheCommandLineWritesAndRemembersItsChoices) {
+    const std::vector<Target> targets = {
+        {"offline",
+         "actExportOfflineExplorer",
+         "frmExplorerWizard",
+         "cbxDestPath",
+         "",
+         {},
+         [](QWidget& d, std::vector<std::string>& cli) {
+             auto& design = Find<QComboBox>(d, "cbxTemplateDesignExport");
+             ASSERT_GT(design.count(), 1);
+             design.setCurrentIndex(design.count() - 1);
+             cli.insert(cli.end(), {"--design", design.currentText().toStdString()});
+         }},
+        {"aicc",
+         "actExportAICC",
+         "frmAiccWizard",
+         "cmbDestPath",
+         "",
+         {"--multi-sco", "--url", "http://lms.example.org/c/"},
+         [](QWidget& d, std::vector<std::string>& cli) {
+             Find<QCheckBox>(d, "cbAICCMultiSCO").setChecked(true);
+             Find<QLineEdit>(d, "edURL").setText("http://lms.example.org/c/");
+             cli.insert(
+                 cli.end(),
+                 {"--design",
+                  Find<QComboBox>(d, "cmbTemplateDesignExport").currentText().toStdString()});
+         }},
+        {"scorm",
+         "actExportScorm",
+         "frmScorm11",
+         "cbxDestFileName",
+         ".zip",
+         {"--url-path", "lms.example.org/courses", "--cmi-adapter"},
+         [](QWidget& d, std::vector<std::string>&) {
+             Find<QComboBox>(d, "cbURLPath").setEditText("lms.example.org/courses");
+             Find<QCheckBox>(d, "chbOracleCMIAdapter").setChecked(true);
+             // Typed without its extension: ".zip" is added.
+             auto& file = Find<QComboBox>(d, "cbxDestFileName");
+             file.setEditText(file.currentText().chopped(4));
+         }},
+        {"server", "actExportVLMServer", "frmServerWizard", "cbxDestFileName", ".zip", {}, {}},
+        {"exam", "actExportVLMServerExam", "frmServerWizard", "cbxDestFileName", ".zip", {}, {}},
+        {"scenario",
+         "actExportScenario",
+         "frmScenario",
+         "cmbDestPath",
+         ".rtf",
+         {},
+         [](QWidget& d, std::vector<std::string>& cli) {
+             cli.insert(cli.end(),
+                        {"--profile",
+                         Find<QComboBox>(d, "cmbScenarioProfile").currentText().toStdString()});
+         }},
+        {"media", "actExportResources", "frmExportResourcesWizard", "cbDestPath", "", {}, {}},
+    };
+    // A sound file, so that the media export has something to copy.
+    std::ofstream(window->Lifecycle().Paths.CourseResourcesDir / "voice.mp3") << "ID3 voice";
+    const std::string rootStamp = window->Lifecycle().Tree.Root()->Item().Stamp;
+    ASSERT_FALSE(rootStamp.empty());
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        const fs::path out = dir / "gui" / (std::string(t.name) + t.extension);
+        const QString outText = QString::fromStdString(out.string());
+        std::vector<std::string> cli = {
+            "export", t.name, "c.vlmproject", "-o",
+            (box.work / "cli" / (std::string(t.name) + t.extension)).string()};
+        cli.insert(cli.end(), t.cliOptions.begin(), t.cliOptions.end());
+        prompt.calls.clear();
+        prompt.defaultAnswer = mrNo; // the folder is not opened
+        Export(t.action, t.wizard, [&](QWidget& d) {
+            Find<QComboBox>(d, t.destinationBox).setEditText(outText);
+            if (t.fill)
+                t.fill(d, cli);
+            Shot(d, (std::string("wizard-") + t.name).c_str());
+        });
+        ASSERT_TRUE(fs::exists(out));
+        ASSERT_FALSE(prompt.calls.empty());
+        EXPECT_EQ(Cp1250ToUtf8(prompt.calls.back().text),
+                  test::EnglishText("EXPORT_DONE_OPEN_FOLDER", out.string())
+                      .replace(test::EnglishText("EXPORT_DONE_OPEN_FOLDER", out.string()).find('|'),
+                               1, "\r\n"));
+        EXPECT_TRUE(opened.empty());
+
+        const test::CliRun run = box.Run(cli);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const fs::path cliOut = cli[4];
+        if (std::string(t.extension) == ".zip")
+            EXPECT_EQ(WithoutOpeningTime(test::ReadZip(out), rootStamp),
+                      WithoutOpeningTime(test::ReadZip(cliOut), rootStamp));
+        else if (std::string(t.extension) == ".rtf")
+            EXPECT_EQ(test::ReadAll(out), test::ReadAll(cliOut));
+        else
+            EXPECT_EQ(TreeFiles(out), TreeFiles(cliOut));
+
+        // Again: the wizard offers the destination it was given, and the
+        // finished run opens the folder when asked to.
+        prompt.defaultAnswer = mrYes;
+        Export(t.action, t.wizard, [&](QWidget& d) {
+            auto& destination = Find<QComboBox>(d, t.destinationBox);
+            EXPECT_TRUE(Items(destination).contains(outText))
+                << Items(destination).join(";").toStdString();
+            destination.setEditText(outText);
+        });
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), *t.extension ? out.parent_path() : out);
+        opened.clear();
+    }
+}
+
+// Escape on the progress window stops the run at its next step: nothing it
+// made stays, and the user is told so.
+TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
+    struct Case {
+        const char* action;
+        const char* wizard;
+        const char* destinationBox;
+        fs::path output;
+        bool existing; // written into a folder that holds a file already
+    };
+    const std::vector<Case> cases = {
+        {"actExportScorm", "frmScorm11", "cbxDestFileName", dir / "stop" / "a" / "c.zip", false},
+        {"actExportOfflineExplorer", "frmExplorerWizard", "cbxDestPath", dir / "stop" / "b", false},
+        {"actExportAICC", "frmAiccWizard", "cmbDestPath", dir / "keep", true},
+    };
+    TProgressForm& progress = window->Progress();
+    QObject::connect(&progress.Bar(), &QProgressBar::valueChanged, &progress, [&progress](int v) {
+        if (v == 2)
+            QTest::keyClick(&progress, Qt::Key_Escape);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        if (c.existing) {
+            fs::create_directories(c.output);
+            std::ofstream(c.output / "mine.txt") << "mine";
+            prompt.answers.push_back(mrYes); // write into the existing folder
+        }
+        const std::set<std::string> workBefore = WorkFolders();
+        prompt.calls.clear();
+        Export(c.action, c.wizard, [&](QWidget& d) {
+            Find<QComboBox>(d, c.destinationBox)
+                .setEditText(QString::fromStdString(c.output.string()));
+        });
+        if (c.existing) {
+            EXPECT_EQ(TreeFiles(c.output),
+                      (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
+        } else {
+            EXPECT_FALSE(fs::exists(dir / "stop"));
+        }
+        for (const std::string& name : WorkFolders())
+            EXPECT_TRUE(workBefore.contains(name)) << name;
+        ASSERT_FALSE(prompt.calls.empty());
+        EXPECT_EQ(prompt.calls.back().text,
+                  LangText(c.existing ? "EXPORT_STOPPED_FOLDER_KEPT" : "EXPORT_STOPPED"));
+        EXPECT_FALSE(progress.isVisible());
+    }
+}
+
+} // namespace
