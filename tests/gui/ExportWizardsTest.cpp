@@ -4,7 +4,6 @@
 // nothing behind.
 
 #include "GuiHarness.h"
-#include "cli/CliTestSupport.h"
 
 #include "app/IniLang.h"
 #include "common/Encoding.h"
@@ -27,6 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::Click;
+using test::Find;
 using test::OnDialog;
 using test::Shot;
 
@@ -66,19 +67,6 @@ std::set<std::string> WorkFolders() {
     return names;
 }
 
-void Click(QWidget& dialog, const char* button) {
-    auto* found = dialog.findChild<QPushButton*>(button);
-    ASSERT_TRUE(found) << button;
-    ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-template <class T> T& Find(QWidget& dialog, const char* name) {
-    T* found = dialog.findChild<T*>(name);
-    EXPECT_TRUE(found) << name;
-    return *found;
-}
-
 QStringList Items(const QComboBox& box) {
     QStringList items;
     for (int i = 0; i < box.count(); ++i)
@@ -86,19 +74,8 @@ QStringList Items(const QComboBox& box) {
     return items;
 }
 
-class ExportWizardsTest : public test::MainWindowFixture {
+class ExportWizardsTest : public test::OpenCourseFixture {
 protected:
-    void SetUp() override {
-        const test::CliRun made =
-            box.Run({"new", "--template", "02_short", "--lang", "EN", "c.vlmproject"});
-        ASSERT_EQ(made.code, 0) << made.err;
-        courseFile = box.work / "c.vlmproject";
-        Start();
-        session->SetDesktop(std::make_unique<test::RecordingShell>(opened));
-        Trigger("actLoadProject");
-        ASSERT_TRUE(window->Lifecycle().CourseOpen);
-    }
-
     // Runs the command; `fill` sets the wizard's controls before Finish.
     void Export(const char* action, const char* wizard, std::function<void(QWidget&)> fill) {
         bool shown = false;
@@ -115,9 +92,6 @@ protected:
         Trigger(action);
         EXPECT_TRUE(shown) << wizard;
     }
-
-    test::CliSandbox box{"EN"};
-    std::vector<fs::path> opened;
 };
 
 struct Target {
