@@ -7,6 +7,7 @@
 #include "app/IniLang.h"
 #include "common/Encoding.h"
 #include "common/QtText.h"
+#include "page/janXMLTree.h"
 #include "page/xmp.h"
 #include "project/CourseTreeView.h"
 #include "project/PageEditor.h"
@@ -17,7 +18,10 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeWidgetItem>
+
 #include <QTableWidget>
+#include <fstream>
 
 using namespace vlm;
 namespace fs = std::filesystem;
@@ -146,6 +150,108 @@ TEST_F(PageDialogsTest, PagePropertiesChangeHeightColourAndLinksOfTheExportedPag
     const std::string html = files.at(std::string("pages/") + folder + "/_page.html");
     EXPECT_NE(html.find("336699"), std::string::npos);
     EXPECT_NE(html.find("1200"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A page of another course that shows a picture of that course's resources.
+TEST_F(PageDialogsTest, APageOfAnotherCourseIsImportedWithItsMedia) {
+    ASSERT_EQ(box.Run({"new", "--template", "02_short", "--lang", "EN", "other.vlmproject"}).code,
+              0);
+    const fs::path other = box.work / "other";
+    fs::create_directories(other / "resources");
+    std::ofstream(other / "resources" / "photo.png", std::ios::binary) << "picture bytes";
+    const fs::path otherPage = other / "p00003" / "_page.xmp";
+    std::string text = test::ReadAll(otherPage);
+    const std::size_t end = text.rfind("</document>");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end, "<image name=\"image9\" globalIndex=\"90\" x=\"10\" y=\"10\" width=\"50\" "
+                     "height=\"50\" src=\"..\\resources\\photo.png\" />\r\n");
+    std::ofstream(otherPage, std::ios::binary) << text;
+
+    TCourseTreeView& tree = window->Tree();
+    tree.Select(window->Lifecycle().Tree.Root());
+    Idle();
+    Trigger("actProjectItemAdd");
+    TCourseNode* node = tree.CurrentNode();
+    ASSERT_TRUE(node);
+    window->Course().AskFile = [this](const TFileQuestion&) {
+        return std::optional<fs::path>(box.work / "other.vlmproject");
+    };
+    OnDialog("frmImportPage", [](QWidget& picker) {
+        auto& view = Find<TCourseTreeView>(picker, "tvProject");
+        for (QTreeWidgetItem* item : view.findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
+            view.setCurrentItem(item);
+            if (view.CurrentNode()->Item().Id == 3)
+                break;
+        }
+        ASSERT_EQ(view.CurrentNode()->Item().Id, 3);
+        Shot(picker, "import-page-en");
+        Click(picker, "btnOk");
+    });
+    Trigger("actImportPage");
+    for (const auto& call : prompt.calls)
+        ADD_FAILURE() << "told: " << call.text;
+
+    const TProjectItem& item = node->Item();
+    EXPECT_EQ(item.PageType, ptContent);
+    const fs::path pageFile = window->Lifecycle().Paths.PageFile(item.Id);
+    TjanXMLTree imported;
+    imported.LoadFromFile(pageFile);
+    const TjanXMLNode* image =
+        imported.FindDescendant("document")->FindChildByAttribute("name", "image9");
+    ASSERT_TRUE(image);
+    const std::string src = image->GetAttributeText("src");
+    const std::string name = src.substr(src.rfind('\\') + 1);
+    EXPECT_EQ(test::ReadAll(window->Lifecycle().Paths.CourseResourcesDir / name), "picture bytes");
+}
+
+// A new page gets an internet address or an external document through
+// their dialogs.
+TEST_F(PageDialogsTest, APageBecomesAnInternetAddressOrADocument) {
+    const fs::path document = dir / "handout.pdf";
+    std::ofstream(document) << "%PDF handout";
+    window->Course().AskFile = [&document](const TFileQuestion&) {
+        return std::optional<fs::path>(document);
+    };
+    struct Case {
+        const char* action;
+        const char* dialog;
+        int kind;
+        std::string address;
+    };
+    const std::vector<Case> cases = {
+        {"actEditURLLink", "frmURLEdit", ptURLLink, "http://www.example.org"},
+        {"actEditOutsideDocument", "frmEditDocFileName", ptOutsideDocument, "handout.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        window->Tree().Select(window->Lifecycle().Tree.Root());
+        Idle();
+        Trigger("actProjectItemAdd");
+        TCourseNode* node = window->Tree().CurrentNode();
+        OnDialog(c.dialog, [&c](QWidget& dialog) {
+            if (c.kind == ptURLLink) {
+                auto& address = Find<QLineEdit>(dialog, "edAddress");
+                EXPECT_EQ(address.text(), QStringLiteral("http://"));
+                address.setText("www.example.org");
+            } else {
+                Click(dialog, "btnBrowse");
+            }
+            Shot(dialog, c.dialog);
+            Click(dialog, "btnOk");
+        });
+        Trigger(c.action);
+        EXPECT_EQ(node->Item().PageType, c.kind);
+        EXPECT_EQ(node->Item().Address, c.address);
+    }
+    EXPECT_EQ(
+        test::ReadAll(window->Lifecycle().Paths.PageDir(window->Tree().CurrentNode()->Item().Id) /
+                      "handout.pdf"),
+        "%PDF handout");
+    EXPECT_TRUE(prompt.calls.empty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "project/CourseTreeView.h"
 #include "project/ExportActions.h"
 #include "project/HelpActions.h"
+#include "project/PageActions.h"
 #include "project/ProgramActions.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     BuildLayout();
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
     export_ = std::make_unique<TExportActions>(*this, session_, *lifecycle_);
+    pages_ = std::make_unique<TPageActions>(*this, session_, *lifecycle_, *tree_);
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)

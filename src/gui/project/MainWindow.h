@@ -22,6 +22,7 @@ namespace vlm {
 
 class TCourseActions;
 class TExportActions;
+class TPageActions;
 class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
@@ -38,6 +39,7 @@ public:
     TCourseTreeView& Tree() { return *tree_; }
     TCourseActions& Course() { return *course_; }
     TExportActions& Export() { return *export_; }
+    TPageActions& Pages() { return *pages_; }
     // The progress window of the long commands.
     TProgressForm& Progress() { return *progress_; }
     QWidget& LeftPanel() { return *left_; }
@@ -80,6 +82,7 @@ private:
     QProgressBar* statusProgress_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
     std::unique_ptr<TExportActions> export_;
+    std::unique_ptr<TPageActions> pages_;
     bool updatePending_ = false;
 };
 
