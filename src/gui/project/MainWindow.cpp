@@ -9,6 +9,7 @@
 #include "common/QtText.h"
 #include "common/WindowTranslation.h"
 #include "designer/ClipboardRecord.h"
+#include "lexicon/LexiconForm.h"
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
@@ -49,6 +50,7 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
     export_ = std::make_unique<TExportActions>(*this, session_, *lifecycle_);
     pages_ = std::make_unique<TPageActions>(*this, session_, *lifecycle_, *tree_);
+    On("actLexicon", [this] { TLexiconForm::Edit(*lifecycle_, session_, this); });
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)
