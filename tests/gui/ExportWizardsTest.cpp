@@ -6,14 +6,18 @@
 #include "GuiHarness.h"
 
 #include "app/IniLang.h"
+#include "common/DialogSelectDirectory.h"
 #include "common/Encoding.h"
 #include "common/ProgressForm.h"
+#include "export/WizardSettings.h"
 #include "project/CourseLifecycle.h"
 #include "project/ExportActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -261,6 +265,116 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
                   LangText(c.existing ? "EXPORT_STOPPED_FOLDER_KEPT" : "EXPORT_STOPPED"));
         EXPECT_FALSE(progress.isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The folder picker makes "New folder", then "New folder 1" beside it, and
+// selects what it made.
+TEST_F(ExportWizardsTest, TheFolderPickerNamesNewFoldersFromTheLanguage) {
+    const fs::path parent = dir / "pick";
+    fs::create_directories(parent);
+    TDialogSelectDirectory picker(session->Language(), session->Prompt(), window.get());
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Choose a folder"));
+    for (const char* made : {"New folder", "New folder 1"}) {
+        picker.SelectFolder(parent);
+        EXPECT_EQ(picker.SelectedFolder(), parent);
+        Click(picker, "btnNewFolder");
+        EXPECT_TRUE(fs::is_directory(parent / made)) << made;
+        EXPECT_EQ(picker.SelectedFolder(), parent / made);
+    }
+    Shot(picker, "folder-picker-en");
+    EXPECT_TRUE(prompt.calls.empty());
+}
+
+// The wizards step through their pages, browse through the replaceable
+// questions, keep their rules, and Cancel writes and exports nothing.
+TEST_F(ExportWizardsTest, WizardsStepBrowseAndCancelAsTheirWindowsSay) {
+    const fs::path chosen = dir / "chosen.zip";
+    window->Export().Dialogs.askFile = [&chosen](const TFileQuestion& question) {
+        EXPECT_TRUE(question.save);
+        EXPECT_EQ(question.defaultSuffix, "zip");
+        return std::optional<fs::path>(chosen);
+    };
+    OnDialog("frmScorm11", [&chosen](QWidget& wizard) {
+        const QString caption = QStringLiteral("SCORM 1.2 / IMS 1.1 export wizard");
+        EXPECT_EQ(wizard.windowTitle(), caption + QStringLiteral(" : step 1 of 2"));
+        auto& back = Find<QPushButton>(wizard, "btnBack");
+        EXPECT_TRUE(back.isVisible() && !back.isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(wizard, "btnFinish").isVisible());
+        EXPECT_FALSE(Find<QPlainTextEdit>(wizard, "memXSISchema").toPlainText().isEmpty());
+        Click(wizard, "btnNext");
+        EXPECT_EQ(wizard.windowTitle(), caption + QStringLiteral(" : step 2 of 2"));
+        EXPECT_TRUE(back.isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(wizard, "btnNext").isVisible());
+        Click(wizard, "btnBrowse");
+        EXPECT_EQ(Find<QComboBox>(wizard, "cbxDestFileName").currentText().toStdString(),
+                  chosen.string());
+        Click(wizard, "btnCancel");
+    });
+    Trigger("actExportScorm");
+    EXPECT_FALSE(fs::exists(chosen));
+
+    // An existing package is confirmed; No keeps the wizard open.
+    std::ofstream(dir / "old.zip") << "old";
+    prompt.answers = {mrNo};
+    OnDialog("frmServerWizard", [this](QWidget& wizard) {
+        Find<QComboBox>(wizard, "cbxDestFileName")
+            .setEditText(QString::fromStdString((dir / "old").string()));
+        Click(wizard, "btnFinish");
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(Find<QComboBox>(wizard, "cbxDestFileName").currentText().toStdString(),
+                  (dir / "old.zip").string());
+        Click(wizard, "btnCancel");
+    });
+    Trigger("actExportVLMServer");
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(test::ReadAll(dir / "old.zip"), "old");
+
+    // The LEO profile ticks the multi-SCO box and locks it.
+    OnDialog("frmAiccWizard", [](QWidget& wizard) {
+        auto& multi = Find<QCheckBox>(wizard, "cbAICCMultiSCO");
+        multi.setChecked(false);
+        Find<QComboBox>(wizard, "cmbAiccProfile").setCurrentIndex(1);
+        EXPECT_TRUE(multi.isChecked());
+        EXPECT_FALSE(multi.isEnabled());
+        Find<QComboBox>(wizard, "cmbAiccProfile").setCurrentIndex(0);
+        EXPECT_TRUE(multi.isEnabled());
+        Click(wizard, "btnCancel");
+    });
+    Trigger("actExportAICC");
+    // Cancel remembered nothing.
+    EXPECT_TRUE(TWizardSettings(session->Settings(), kScormSettingsKey)
+                    .ReadHistory("ExportFileName")
+                    .empty());
+    EXPECT_TRUE(opened.empty());
+}
+
+} // namespace
+
+namespace {
+
+// In Polish the wizard's texts, the step and the base's buttons are Polish.
+TEST_F(ExportWizardsTest, TheWizardSpeaksTheProgramsLanguage) {
+    ASSERT_TRUE(session->SwitchLanguage("PL"));
+    OnDialog("frmScorm11", [](QWidget& wizard) {
+        EXPECT_EQ(
+            wizard.windowTitle(),
+            QStringLiteral("Kreator eksportu kursu do standardu SCORM 1.2 IMS 1.1 : krok 1 z 2"));
+        EXPECT_EQ(Find<QPushButton>(wizard, "btnNext").text(), QStringLiteral("&Dalej >"));
+        EXPECT_EQ(Find<QPushButton>(wizard, "btnCancel").text(), QStringLiteral("Anuluj"));
+        EXPECT_EQ(Find<QLabel>(wizard, "lbCaption").text(), QStringLiteral("Pakiet SCORM 1.2"));
+        Shot(wizard, "wizard-scorm-pl");
+        Click(wizard, "btnNext");
+        EXPECT_EQ(Find<QPushButton>(wizard, "btnFinish").text(), QStringLiteral("Zakończ"));
+        Shot(wizard, "wizard-scorm-pl-2");
+        Click(wizard, "btnCancel");
+    });
+    Trigger("actExportScorm");
 }
 
 } // namespace
