@@ -9,6 +9,7 @@
 #include "common/QtText.h"
 #include "page/janXMLTree.h"
 #include "page/xmp.h"
+#include "project/AuthorDescriptionForm.h"
 #include "project/CourseTreeView.h"
 #include "project/PageEditor.h"
 #include "project/PagePropertiesForm.h"
@@ -252,6 +253,26 @@ TEST_F(PageDialogsTest, APageBecomesAnInternetAddressOrADocument) {
                       "handout.pdf"),
         "%PDF handout");
     EXPECT_TRUE(prompt.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The author's note of a page: typed in its dialog, stored URL-style.
+TEST_F(PageDialogsTest, TheAuthorsNoteIsWrittenThroughItsDialog) {
+    TProjectItem* item = DesignedPage();
+    ASSERT_TRUE(item);
+    TXMPDocument page(session->guids, session->Prompt(), session->clock);
+    page.LoadFromFile(window->Lifecycle().Paths.PageFile(item->Id));
+    OnDialog("frmAuthorDescription", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Author's notes"));
+        QTest::keyClicks(&Find<QPlainTextEdit>(dialog, "mmAuthorDesc"), "Check: 50% done");
+        Click(dialog, "btnOk");
+    });
+    ASSERT_TRUE(EditPageAuthorDescription(page, session->Prompt(),
+                                          TfrmAuthorDescription::Dialog(*session, window.get())));
+    EXPECT_EQ(PageElement(page)->GetAttributeText("descAuthor"), "Check%3a+50%25+done");
 }
 
 } // namespace
