@@ -63,11 +63,11 @@ std::map<std::string, std::string> WithoutOpeningTime(std::map<std::string, std:
     return files;
 }
 
-std::set<std::string> WorkFolders() {
+// What is in the folder the runs make their working folders in.
+std::set<std::string> FolderEntries(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-        if (entry.path().filename().string().starts_with("vlm"))
-            names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -233,7 +233,15 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
         {"actExportScorm", "frmScorm11", "cbxDestFileName", dir / "stop" / "a" / "c.zip", false},
         {"actExportOfflineExplorer", "frmExplorerWizard", "cbxDestPath", dir / "stop" / "b", false},
         {"actExportAICC", "frmAiccWizard", "cmbDestPath", dir / "keep", true},
+        {"actExportScenario", "frmScenario", "cmbDestPath", dir / "stop" / "c" / "report.rtf",
+         false},
     };
+    // The runs' working folders are made in a temporary folder of this test's own.
+    const fs::path temp = dir / "tmp";
+    fs::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string restore = oldTemp ? oldTemp : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
     TProgressForm& progress = window->Progress();
     QObject::connect(&progress.Bar(), &QProgressBar::valueChanged, &progress, [&progress](int v) {
         if (v == 2)
@@ -246,7 +254,6 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
             std::ofstream(c.output / "mine.txt") << "mine";
             prompt.answers.push_back(mrYes); // write into the existing folder
         }
-        const std::set<std::string> workBefore = WorkFolders();
         prompt.calls.clear();
         Export(c.action, c.wizard, [&](QWidget& d) {
             Find<QComboBox>(d, c.destinationBox)
@@ -258,13 +265,16 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
         } else {
             EXPECT_FALSE(fs::exists(dir / "stop"));
         }
-        for (const std::string& name : WorkFolders())
-            EXPECT_TRUE(workBefore.contains(name)) << name;
+        EXPECT_TRUE(FolderEntries(temp).empty());
         ASSERT_FALSE(prompt.calls.empty());
         EXPECT_EQ(prompt.calls.back().text,
                   LangText(c.existing ? "EXPORT_STOPPED_FOLDER_KEPT" : "EXPORT_STOPPED"));
         EXPECT_FALSE(progress.isVisible());
     }
+    if (restore.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", restore.c_str(), 1);
 }
 
 } // namespace

@@ -138,9 +138,12 @@ void TExportActions::Prepare() {
 }
 
 void TExportActions::Run(const fs::path& output, const fs::path& folder,
-                         const std::function<TExportResult(const TExportEnvironment&)>& execute) {
+                         const std::function<TExportResult(const TExportEnvironment&)>& execute,
+                         const std::vector<fs::path>& alsoWritten) {
     QApplication::processEvents(); // the wizard's window goes before the work starts
-    const TOutputSnapshot snapshot(output);
+    std::vector<TOutputSnapshot> snapshots{TOutputSnapshot(output)};
+    for (const fs::path& path : alsoWritten)
+        snapshots.emplace_back(path);
     TStoppingProgress progress(window_.Progress());
     const TExportEnvironment env{
         lifecycle_.Project,  lifecycle_.Paths,  session_.Paths(), AppConfig,
@@ -151,7 +154,9 @@ void TExportActions::Run(const fs::path& output, const fs::path& folder,
         result = execute(env);
     } catch (const TRunStopped&) {
         window_.Progress().Close();
-        const bool kept = snapshot.RemoveAdded();
+        bool kept = false;
+        for (const TOutputSnapshot& snapshot : snapshots)
+            kept = snapshot.RemoveAdded() || kept;
         prompt.MessageDlg(LangText(kept ? "EXPORT_STOPPED_FOLDER_KEPT" : "EXPORT_STOPPED"),
                           DialogType::Information, kButtonsOK);
         return;
@@ -233,11 +238,14 @@ void TExportActions::Scenario() {
     if (wizard.exec() != QDialog::Accepted)
         return;
     const fs::path output = FromText(wizard.Options().destination);
-    Run(output, output.parent_path(), [&](const TExportEnvironment& env) {
-        TVLMScenarioCommand command(env, &session_.Renderer(), session_.Library().Definitions(),
-                                    session_.clock);
-        return command.Execute(wizard.Options());
-    });
+    // The report's pictures go to a folder beside it.
+    Run(output, output.parent_path(),
+        [&](const TExportEnvironment& env) {
+            TVLMScenarioCommand command(env, &session_.Renderer(), session_.Library().Definitions(),
+                                        session_.clock);
+            return command.Execute(wizard.Options());
+        },
+        {output.parent_path() / "images"});
 }
 
 void TExportActions::Media() {

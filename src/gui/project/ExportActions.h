@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace vlm {
 
@@ -49,9 +50,11 @@ private:
     // The course as the exports read it: tree order in the project, saved.
     void Prepare();
     // Runs the target with the progress window; `output` is the file or
-    // folder it writes, `folder` what to offer to open afterwards.
+    // folder it writes (and `alsoWritten` what else it writes beside it),
+    // `folder` what to offer to open afterwards.
     void Run(const std::filesystem::path& output, const std::filesystem::path& folder,
-             const std::function<TExportResult(const TExportEnvironment&)>& execute);
+             const std::function<TExportResult(const TExportEnvironment&)>& execute,
+             const std::vector<std::filesystem::path>& alsoWritten = {});
 
     void Offline();
     void Aicc();
