@@ -119,8 +119,6 @@ TEST_F(PageTemplatesTest, APageSavedAsATemplateIsOfferedForNewPages) {
     ASSERT_TRUE(CreatePageFromTemplate(fs::path(VLM_DATA_DIR) / "templates_page" / "basic" /
                                            "title" / "title.xmt",
                                        pageFile, course.CourseResourcesDir, PageContext()));
-    TXMPDocument page(session->guids, session->Prompt(), session->clock);
-    page.LoadFromFile(pageFile);
     const TXMTPlaces places{course.CourseDir, course.CourseResourcesDir,
                             session->Paths().UserDataDir};
 
@@ -150,7 +148,7 @@ TEST_F(PageTemplatesTest, APageSavedAsATemplateIsOfferedForNewPages) {
             Click(wizard, "btnFinish");
         });
         const std::optional<fs::path> written =
-            TVLMExportToXMT::Run(page, places, *session, window.get());
+            TVLMExportToXMT::Run(pageFile, places, *session, window.get());
         ASSERT_TRUE(written);
         EXPECT_TRUE(fs::exists(*written));
         TfrmNewPage dialog(*session, course, window.get());

@@ -3,6 +3,7 @@
 #include "app/GuiSession.h"
 #include "app/UserPrompt.h"
 #include "common/QtText.h"
+#include "page/xmp.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -98,6 +99,17 @@ std::optional<std::filesystem::path> TVLMExportToXMT::Run(const TXMPDocument& pa
     if (wizard.exec() != QDialog::Accepted)
         return std::nullopt;
     return wizard.Written();
+}
+
+std::optional<std::filesystem::path> TVLMExportToXMT::Run(const std::filesystem::path& pageFile,
+                                                          const TXMTPlaces& places,
+                                                          TGuiSession& session, QWidget* parent) {
+    TXMPDocument page(session.guids, session.Prompt(), session.clock);
+    page.SetDefinitions(session.Library().Definitions());
+    page.LoadFromFile(pageFile);
+    if (!page.DocumentNode())
+        return std::nullopt; // told by the document
+    return Run(page, places, session, parent);
 }
 
 } // namespace vlm

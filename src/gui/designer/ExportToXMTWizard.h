@@ -30,6 +30,10 @@ public:
     // Modal; the template's file, nothing on cancel.
     static std::optional<std::filesystem::path>
     Run(const TXMPDocument& page, const TXMTPlaces& places, TGuiSession& session, QWidget* parent);
+    // The same for a page as saved in its file.
+    static std::optional<std::filesystem::path> Run(const std::filesystem::path& pageFile,
+                                                    const TXMTPlaces& places, TGuiSession& session,
+                                                    QWidget* parent);
 
 protected:
     bool FinishAllowed() const override;
