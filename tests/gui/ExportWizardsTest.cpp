@@ -244,6 +244,8 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
     ::setenv("TMPDIR", temp.c_str(), 1);
     TProgressForm& progress = window->Progress();
     QObject::connect(&progress.Bar(), &QProgressBar::valueChanged, &progress, [&progress](int v) {
+        // Nothing but the progress window takes input while the run goes on.
+        EXPECT_EQ(QApplication::activeModalWidget(), &progress);
         if (v == 2)
             QTest::keyClick(&progress, Qt::Key_Escape);
     });

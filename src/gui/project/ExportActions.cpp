@@ -142,6 +142,16 @@ void TExportActions::Run(const fs::path& output, const fs::path& folder,
                          const std::vector<fs::path>& alsoWritten) {
     QApplication::processEvents(); // the wizard's window goes before the work starts
     std::vector<TOutputSnapshot> snapshots{TOutputSnapshot(output)};
+    // One export at a time: while it runs and lets events through, only the
+    // progress window takes input (Escape), so no command can close the
+    // course or start another export under it.
+    struct TModalProgress {
+        QWidget& form;
+        explicit TModalProgress(QWidget& f) : form(f) {
+            form.setWindowModality(Qt::ApplicationModal);
+        }
+        ~TModalProgress() { form.setWindowModality(Qt::NonModal); }
+    } modal{window_.Progress()};
     for (const fs::path& path : alsoWritten)
         snapshots.emplace_back(path);
     TStoppingProgress progress(window_.Progress());
