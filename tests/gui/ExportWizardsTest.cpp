@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <map>
 #include <regex>
 
 using namespace vlm;
@@ -167,6 +168,35 @@ TEST_F(ExportWizardsTest, EachWizardWritesWhatTheCommandLineWritesAndRemembersIt
     };
     // A sound file, so that the media export has something to copy.
     std::ofstream(window->Lifecycle().Paths.CourseResourcesDir / "voice.mp3") << "ID3 voice";
+    // What each wizard shows again on the second run, beyond its history.
+    const std::map<std::string, std::function<void(QWidget&, const QString&)>> remembered = {
+        {"offline",
+         [](QWidget& d, const QString&) {
+             auto& design = Find<QComboBox>(d, "cbxTemplateDesignExport");
+             EXPECT_EQ(design.currentIndex(), design.count() - 1);
+         }},
+        {"aicc",
+         [](QWidget& d, const QString& out) {
+             EXPECT_EQ(Find<QComboBox>(d, "cmbDestPath").currentText(), out);
+             EXPECT_TRUE(Find<QCheckBox>(d, "cbAICCMultiSCO").isChecked());
+             EXPECT_EQ(Find<QLineEdit>(d, "edURL").text(),
+                       QStringLiteral("http://lms.example.org/c/"));
+         }},
+        {"scorm",
+         [](QWidget& d, const QString& out) {
+             EXPECT_EQ(Find<QComboBox>(d, "cbxDestFileName").currentText(), out);
+             EXPECT_EQ(Find<QComboBox>(d, "cbURLPath").currentText(),
+                       QStringLiteral("lms.example.org/courses"));
+         }},
+        {"server",
+         [](QWidget& d, const QString& out) {
+             EXPECT_EQ(Find<QComboBox>(d, "cbxDestFileName").currentText(), out);
+         }},
+        {"media",
+         [](QWidget& d, const QString& out) {
+             EXPECT_EQ(Find<QComboBox>(d, "cbDestPath").currentText(), out);
+         }},
+    };
     const std::string rootStamp = window->Lifecycle().Tree.Root()->Item().Stamp;
     ASSERT_FALSE(rootStamp.empty());
     for (const Target& t : targets) {
@@ -211,6 +241,8 @@ TEST_F(ExportWizardsTest, EachWizardWritesWhatTheCommandLineWritesAndRemembersIt
             auto& destination = Find<QComboBox>(d, t.destinationBox);
             EXPECT_TRUE(Items(destination).contains(outText))
                 << Items(destination).join(";").toStdString();
+            if (const auto check = remembered.find(t.name); check != remembered.end())
+                check->second(d, outText);
             destination.setEditText(outText);
         });
         ASSERT_EQ(opened.size(), 1u);
