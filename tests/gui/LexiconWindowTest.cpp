@@ -66,12 +66,17 @@ TEST_F(LexiconWindowTest, AKeywordAddedInTheWindowIsLinkedInTheExportedPage) {
         ASSERT_TRUE(exported.isEnabled());
         QTest::mouseClick(&exported, Qt::LeftButton, {}, QPoint(8, exported.height() / 2));
         Shot(form, "lexicon-en");
+        Click(form, "btnHelp");
         Click(form, "btnOK");
     });
     Trigger("actLexicon");
     ASSERT_EQ(prompt.calls.size(), 2u);
     EXPECT_EQ(prompt.calls[0].text, LangText(kLexiconKeywordInvalidKey));
     EXPECT_EQ(prompt.calls[1].text, LangText(kLexiconRemoveQuestionKey));
+
+    // Help opened the language's help pages through the desktop.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], fs::path(VLM_DATA_DIR) / "help" / "EN" / "help" / "index.html");
 
     // Saved with the course: the file, and the flag in the project file.
     TCourseLifecycle& course = window->Lifecycle();
