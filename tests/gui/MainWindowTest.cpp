@@ -1,6 +1,7 @@
 // The main window driven through its commands, as a user would, with the
 // core's questions answered by a script.
 
+#include "GuiHarness.h"
 #include "MainWindowFixture.h"
 
 #include "app/GuiSession.h"
@@ -269,15 +270,7 @@ TEST_F(MainWindowTest, ABadCourseFileIsToldAndNothingOpens) {
 
 namespace {
 
-class RecordingShell : public Shell {
-public:
-    std::vector<fs::path>& opened;
-    explicit RecordingShell(std::vector<fs::path>& into) : opened(into) {}
-    bool Open(const fs::path& path) override {
-        opened.push_back(path);
-        return true;
-    }
-};
+using test::RecordingShell;
 
 TEST_F(MainWindowTest, HelpAndQuestionsOpenTheLanguagesPagesInTheBrowser) {
     Start();

@@ -22,6 +22,18 @@ void CompleteInfo(TjanXMLNode& info) {
         info.AddChild("icon");
 }
 
+// The page's own texts may come in several languages; the one typed in the
+// wizard must be the one listed, in every language, so the other variants go.
+void KeepOneVariant(TjanXMLNode& info, const std::string& name) {
+    TjanXMLNodeList nodes;
+    info.CollectDescendants(name, nodes);
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        if (TjanXMLNode* parent = nodes[i]->Parent())
+            parent->DetachChild(nodes[i]);
+    if (!nodes.empty())
+        nodes.front()->SetAttribute("lang", "");
+}
+
 // The media the page names, by file name, from the course's resources
 // folder; a value naming a place elsewhere still only reaches that folder.
 void CopyNamedResources(const TXMPDocument& document, const fs::path& from, const fs::path& to) {
@@ -52,8 +64,11 @@ fs::path SaveAsPageTemplate(const TXMPDocument& page, const TXMTRequest& request
     xmt.SetDefinitions(page.Definitions(), &page.DefinitionMap());
     xmt.LoadFromText(page.AsText());
     xmt.NewDocumentId();
-    if (xmt.InfoNode())
-        CompleteInfo(*xmt.InfoNode());
+    if (TjanXMLNode* info = xmt.InfoNode()) {
+        CompleteInfo(*info);
+        for (const char* name : {"caption", "description", "group"})
+            KeepOneVariant(*info, name);
+    }
     xmt.SetInfo("caption", request.Name);
     xmt.SetInfo("author", request.Author);
     xmt.SetInfo("version", request.Version);

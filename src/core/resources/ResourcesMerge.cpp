@@ -2,6 +2,7 @@
 #include "resources/ResourceFolder.h"
 #include "resources/Resources.h"
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -55,6 +56,17 @@ std::optional<std::string> PlaceCopy(TProjectResources& reg, const fs::path& fol
     return std::nullopt;
 }
 
+// "..\resources\" (any letter case) when the value starts with it, else empty.
+std::string ResourceReferencePrefix(const std::string& value) {
+    static const std::string kPrefix = "..\\resources\\";
+    if (value.size() <= kPrefix.size())
+        return {};
+    for (std::size_t i = 0; i < kPrefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(value[i])) != kPrefix[i])
+            return {};
+    return value.substr(0, kPrefix.size());
+}
+
 } // namespace
 
 void TProjectResources::MergePageResources(TXMPDocument& page, const fs::path& sourcePage,
@@ -77,7 +89,11 @@ void TProjectResources::MergePageResources(TXMPDocument& page, const fs::path& s
     page.CollectPathValues(names);
     std::map<std::string, std::string> newNames;
 
-    for (const std::string& n : names) {
+    for (const std::string& value : names) {
+        // Elements name their media as the designer stores them,
+        // "..\resources\" + the file's name; the register knows the name.
+        const std::string prefix = ResourceReferencePrefix(value);
+        const std::string n = value.substr(prefix.size());
         // Only a bare name can stay inside the two folders.
         if (!IsPlainFileName(n))
             continue;
@@ -105,7 +121,7 @@ void TProjectResources::MergePageResources(TXMPDocument& page, const fs::path& s
                 continue; // nothing usable was placed: the page keeps its reference
             target = *placed;
         }
-        newNames[n] = target;
+        newNames[value] = prefix + target;
     }
     // One pass over the original values: a new name that equals another old
     // one, or any value at all, is never taken for something to replace.

@@ -66,7 +66,17 @@ std::vector<TTextSlot> TextEntries(QWidget& window) {
                                    label->setText(c);
                                    label->setToolTip(h);
                                }});
-        else if (auto* box = qobject_cast<QGroupBox*>(child))
+        else if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            // A tab's caption is its page's, by the page's name.
+            for (int i = 0; i < tabs->count(); ++i)
+                if (QWidget* page = tabs->widget(i); !page->objectName().isEmpty())
+                    entries.push_back({FromQt(page->objectName()), tabs->tabText(i),
+                                       tabs->tabToolTip(i),
+                                       [tabs, i](const QString& c, const QString& h) {
+                                           tabs->setTabText(i, c);
+                                           tabs->setTabToolTip(i, h);
+                                       }});
+        } else if (auto* box = qobject_cast<QGroupBox*>(child))
             entries.push_back({FromQt(name), box->title(), box->toolTip(),
                                [box](const QString& c, const QString& h) {
                                    box->setTitle(c);

@@ -15,11 +15,14 @@
 #include "designer/EditorMain.h"
 #include "designer/PaintElement.h"
 #include "designer/StatusBarEx.h"
+#include "lexicon/LexiconForm.h"
 #include "project/CourseActions.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTreeView.h"
+#include "project/ExportActions.h"
 #include "project/HelpActions.h"
 #include "project/KeyRouting.h"
+#include "project/PageActions.h"
 #include "project/ProgramActions.h"
 
 #include <QApplication>
@@ -55,6 +58,17 @@ TfrmMain::TfrmMain(TGuiSession& session, QWidget* parent)
     course_ = std::make_unique<TCourseActions>(*this, session_, *lifecycle_, *tree_);
     designerActions_ = std::make_unique<TDesignerActions>(*this, session_, *lifecycle_, *designer_);
     new TKeyRouting(*this, *tree_, *Action("actDeleteElement"), [this] { return surface_; });
+    export_ = std::make_unique<TExportActions>(*this, session_, *lifecycle_);
+    pages_ = std::make_unique<TPageActions>(*this, session_, *lifecycle_, *tree_);
+    On("actLexicon", [this] { TLexiconForm::Edit(*lifecycle_, session_, this); });
+    // The designer's page is written before an export reads the course and
+    // put away before a page is imported over the tree.
+    export_->SavePage = [this] {
+        TDesignerSession& d = designer_->Session();
+        if (d.Visible() && d.Modified())
+            d.SavePage();
+    };
+    pages_->ClosePage = [this] { designerHooks_.closePage(); };
     ConnectProgramActions(*this, session_);
     ConnectHelpActions(*this, session_);
     for (const auto& [name, action] : actions_)

@@ -25,6 +25,8 @@ class TCourseActions;
 class TDesignerActions;
 class TStatusBarEx;
 class TfrmEditorMain;
+class TExportActions;
+class TPageActions;
 class TCourseLifecycle;
 class TCourseTreeView;
 class TGuiSession;
@@ -44,6 +46,10 @@ public:
     TfrmEditorMain& Designer() { return *designer_; }
     TDesignerActions& DesignerCommands() { return *designerActions_; }
     TStatusBarEx& StatusBar() { return *status_; }
+    TExportActions& Export() { return *export_; }
+    TPageActions& Pages() { return *pages_; }
+    // The progress window of the long commands.
+    TProgressForm& Progress() { return *progress_; }
     QWidget& LeftPanel() { return *left_; }
     QGroupBox& CreatePageBox() { return *createPage_; }
 
@@ -97,6 +103,8 @@ private:
     TfrmEditorMain* designer_ = nullptr;
     std::unique_ptr<TCourseActions> course_;
     std::unique_ptr<TDesignerActions> designerActions_;
+    std::unique_ptr<TExportActions> export_;
+    std::unique_ptr<TPageActions> pages_;
     bool updatePending_ = false;
     int optionsWatch_ = 0;
     std::unique_ptr<TWindowPlace> place_;

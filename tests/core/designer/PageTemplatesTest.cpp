@@ -158,7 +158,10 @@ TEST_F(PageFromTemplateTest, TemplateForAllCoursesTakesTheMediaThePageNames) {
     temp.Write("course/resources/other.png", "unused");
     TXMPDocument page(guids, prompt, clock);
     page.SetDefinitions(DefinitionsDocument(*definitions));
-    page.LoadFromText("<document><info><caption>Old</caption></info><page name=\"page\" />"
+    // A page made from a template carries its texts in several languages.
+    page.LoadFromText("<document><info><caption lang=\"pl\">Stary</caption>"
+                      "<caption lang=\"en\">Old</caption><group lang=\"en\">Basic</group>"
+                      "<group lang=\"de\">Standard</group></info><page name=\"page\" />"
                       "<image name=\"image1\" globalIndex=\"1\" src=\"..\\resources\\pic.png\" />"
                       "<image name=\"image2\" globalIndex=\"2\" src=\"..\\..\\..\\etc\\passwd\" />"
                       "</document>");
@@ -169,10 +172,13 @@ TEST_F(PageFromTemplateTest, TemplateForAllCoursesTakesTheMediaThePageNames) {
     EXPECT_EQ(test::ReadText(file.parent_path() / "resources" / "pic.png"), "png");
     EXPECT_FALSE(fs::exists(file.parent_path() / "resources" / "other.png"));
     EXPECT_FALSE(fs::exists(file.parent_path() / "resources" / "passwd"));
-    const std::vector<TVLMNewPageItem> items = ListPageTemplates({{}, {}, temp / "user"}, "EN");
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].Caption, "Shared");
-    EXPECT_EQ(items[0].Group, "Team");
+    for (const char* language : {"en", "pl", "de"}) {
+        const std::vector<TVLMNewPageItem> items =
+            ListPageTemplates({{}, {}, temp / "user"}, language);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].Caption, "Shared") << language;
+        EXPECT_EQ(items[0].Group, "Team") << language;
+    }
 }
 
 TEST(PageTemplates, WizardFinishNeedsANameAndForAllCoursesAGroup) {

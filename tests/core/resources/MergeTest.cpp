@@ -106,6 +106,24 @@ TEST_F(Merge, ReusesKnownContentAndCopiesTheRestUnderFreeNames) {
               std::string::npos);
 }
 
+// Elements name their media as the designer stores them: the folder's
+// prefix stays and the name after it follows the merge.
+TEST_F(Merge, ValuesWithTheResourcesPrefixAreMergedByTheirNames) {
+    root.Write("other/resources/pic.png", "new picture");
+    root.Write("other/resources/same.png", "same bytes");
+    root.Write("course/resources/pic.png", "old picture");
+    root.Write("course/resources/kept.png", "same bytes");
+    OpenCourse();
+
+    const auto values = Merged({"..\\resources\\pic.png", "..\\RESOURCES\\same.png"});
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"..\\resources\\pic1.png", "..\\resources\\pic.png"},
+        {"..\\RESOURCES\\kept.png", "..\\RESOURCES\\same.png"}};
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(test::ReadAll(course / "resources/pic1.png"), "new picture");
+    EXPECT_EQ(test::ReadAll(course / "resources/pic.png"), "old picture");
+}
+
 // Values that are not replaced stay as they are, whatever they read like.
 TEST_F(Merge, UntouchedValuesStayEvenWhenTheyLookLikeStandIns) {
     root.Write("other/resources/A.PNG", "a");
