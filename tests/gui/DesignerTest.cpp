@@ -13,6 +13,7 @@
 #include "project/CourseTree.h"
 
 #include <QClipboard>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -480,7 +481,7 @@ namespace {
 
 // A designed page whose document was never made gets the first template of
 // the content language, then opens; the element outline follows its option.
-TEST_F(DesignerTest, APageWithoutADocumentIsMadeFromTheFirstTemplate) {
+TEST_F(DesignerTest, APageWithoutADocumentIsMadeFromTheTemplateChosenInTheNewPageDialog) {
     TCourseTreeView& tree = window->Tree();
     tree.Select(window->Lifecycle().Tree.Root());
     Idle();
@@ -493,12 +494,22 @@ TEST_F(DesignerTest, APageWithoutADocumentIsMadeFromTheFirstTemplate) {
     Idle();
     const fs::path pageFile = window->Lifecycle().Paths.PageFile(added->Item().Id);
     ASSERT_FALSE(fs::exists(pageFile));
+    // The new-page dialog asks; the first template of its first tab is taken.
+    std::optional<fs::path> chosen;
+    auto& commands = window->DesignerCommands();
+    const auto dialog = commands.ChoosePageTemplate;
+    commands.ChoosePageTemplate = [&] { return chosen = dialog(); };
+    OnDialog("frmNewPage", [](QWidget& newPage) {
+        auto* list = newPage.findChild<QListWidget*>("lvTemplates");
+        ASSERT_TRUE(list);
+        list->setCurrentRow(0);
+        QTest::mouseClick(newPage.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
     OpenPage(added);
     ASSERT_TRUE(fs::exists(pageFile));
-    const std::optional<fs::path> first = window->DesignerCommands().ChoosePageTemplate();
-    ASSERT_TRUE(first);
+    ASSERT_TRUE(chosen);
     TjanXMLTree made;
-    made.LoadFromFile(*first);
+    made.LoadFromFile(*chosen);
     std::set<std::string> names;
     for (const auto& child : made.FindDescendant("document")->Children())
         names.insert(child->GetAttributeText("name"));
@@ -523,6 +534,39 @@ TEST_F(DesignerTest, APageWithoutADocumentIsMadeFromTheFirstTemplate) {
         EXPECT_EQ(plain.pixelColor(x, 0), bare.Picture().pixelColor(x, 0)) << x;
     Trigger("actElementFrame");
     EXPECT_TRUE(D().ElementFrame());
+}
+
+// The page's properties from the designer: a new colour is one undo step and
+// the surface is painted in it.
+TEST_F(DesignerTest, PagePropertiesRecolourTheSurfaceAsOneUndoStep) {
+    OpenPage(Pages()[0]);
+    const QColor wanted(0x33, 0x66, 0x99);
+    auto painted = [&] {
+        const QImage& grid = Editor().GridImage();
+        int count = 0;
+        for (int y = 0; y < grid.height(); y += 7)
+            for (int x = 0; x < grid.width(); x += 7)
+                count += grid.pixelColor(x, y) == wanted;
+        return count;
+    };
+    ASSERT_EQ(painted(), 0);
+    ExpectUndoable([&] {
+        OnDialog("frmPagePropertiesEditor", [wanted](QWidget& dialog) {
+            QTimer::singleShot(50, [wanted] {
+                auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(colours);
+                colours->setCurrentColor(wanted);
+                colours->accept();
+            });
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnBgColor"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        });
+        Trigger("actPageProperties");
+        EXPECT_GT(painted(), 100);
+    });
+    EXPECT_GT(painted(), 100); // redone
+    Trigger("actUndo");
+    EXPECT_EQ(painted(), 0);
 }
 
 } // namespace

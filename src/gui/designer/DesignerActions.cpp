@@ -7,10 +7,15 @@
 #include "common/Progress.h"
 #include "designer/ClipboardRecord.h"
 #include "designer/EditorMain.h"
+#include "designer/ExportToXMTWizard.h"
 #include "designer/NewPage.h"
+#include "designer/NewPageForm.h"
+#include "project/AuthorDescription.h"
+#include "project/AuthorDescriptionForm.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTree.h"
 #include "project/MainWindow.h"
+#include "project/PageActions.h"
 #include "render/PageOutputs.h"
 #include "render/PagePreview.h"
 
@@ -27,7 +32,10 @@ namespace fs = std::filesystem;
 TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
                                    TCourseLifecycle& lifecycle, TfrmEditorMain& editor)
     : window_(window), session_(session), lifecycle_(lifecycle), editor_(editor) {
-    ChoosePageTemplate = [this] { return FirstPageTemplate(); };
+    // A new page's template comes from the new-page dialog.
+    ChoosePageTemplate = [this] {
+        return TfrmNewPage::Choose(session_, lifecycle_.Paths, &window_);
+    };
     // The tree's clicks close and open pages through the main window's hooks.
     TDesignerHooks& hooks = window_.DesignerHooks();
     hooks.previewsPending = [this] {
@@ -75,6 +83,33 @@ TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
         editor_.RepaintContents();
     });
     window_.On("actPagePreview", [this] { Preview(); });
+    // The page's and its elements' dialogs; each change is one undo step.
+    window_.On("actPageProperties", [this, &d] {
+        d.Change([&] {
+            if (EditPagePropertiesWithDialog(d.Document(), d.ContentHeight(), session_,
+                                             lifecycle_.Tree.IdCounter, &window_, nullptr))
+                d.SetModified(true);
+        });
+    });
+    window_.On("actPageAuthorDesc", [this, &d] {
+        d.Change([&] {
+            if (EditPageAuthorDescription(d.Document(), session_.Prompt(),
+                                          TfrmAuthorDescription::Dialog(session_, &window_)))
+                d.SetModified(true);
+        });
+    });
+    window_.On("actElementAuthorDesc", [this, &d] {
+        d.Change([&] {
+            if (EditAuthorDescription(d.CurrentRecord(), session_.Prompt(),
+                                      TfrmAuthorDescription::Dialog(session_, &window_)))
+                d.SetModified(true);
+        });
+    });
+    window_.On("actSaveToXMT", [this, &d] {
+        TXMTPlaces places{lifecycle_.Paths.CourseDir, lifecycle_.Paths.CourseResourcesDir,
+                          session_.Paths().UserDataDir};
+        TVLMExportToXMT::Run(d.Document(), places, session_, &window_);
+    });
 
     // Saving the course saves the page designed when it changed.
     QObject::connect(window_.Action("actSaveCourse"), &QAction::triggered, &editor_, [&d] {
@@ -177,15 +212,6 @@ void TDesignerActions::Preview() {
     const fs::path page = WritePreviewWindowPage(context, d.PageFile(), progress);
     TfrmPagePreview preview(page, session_.Language(), &window_);
     preview.exec();
-}
-
-std::optional<fs::path> TDesignerActions::FirstPageTemplate() const {
-    const std::vector<TVLMNewPageItem> templates = ListPageTemplates(
-        {session_.ProgramDir(), lifecycle_.Paths.CourseDir, session_.Paths().UserDataDir},
-        session_.Context().contentLanguage);
-    if (templates.empty())
-        return std::nullopt;
-    return templates.front().FileName;
 }
 
 bool TDesignerActions::EnsurePageDocument(const fs::path& pageFile) {

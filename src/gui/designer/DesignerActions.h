@@ -33,15 +33,14 @@ public:
         std::function<void(TDesignerSession& designer, TjanXMLNode& element, TFrameCommand which)>;
     void SetElementEditor(ElementEditor editor);
 
-    // The template of a new page's document; the first of the content
-    // language's templates unless set. Nothing: no page is made.
+    // The template of a new page's document: the new-page dialog's choice
+    // unless set. Nothing: no page is made.
     std::function<std::optional<std::filesystem::path>()> ChoosePageTemplate;
 
     void Copy();
     void Paste();
 
 private:
-    std::optional<std::filesystem::path> FirstPageTemplate() const;
     bool EnsurePageDocument(const std::filesystem::path& pageFile);
     void Preview();
     void FrameCommand(TFrameCommand command, const QPoint& globalPos);
