@@ -25,5 +25,7 @@ int main(int argc, char* argv[]) {
     session.Dialogs().SetParent(&window);
     vlm::QuitOnTerminationSignals(&window);
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    session.Finish();
+    return code;
 }

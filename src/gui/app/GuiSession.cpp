@@ -46,12 +46,14 @@ TLanguage& TGuiSession::Language() {
 bool TGuiSession::Start() {
     const EnvLookup env = SystemEnvironment();
     TLanguage& lang = CurrentLanguage();
-    programDir_ = StartProgramCore(executable_, env, AppConfig, lang);
+    userConfigFile_ = FindUserConfigFile(env);
+    programDir_ = StartProgramCore(executable_, env, AppConfig, lang, userConfigFile_);
     applied_ = ApplyLanguage(lang, AppConfig, programDir_).value_or(TAppliedLanguage{});
     if (!lang.LangText("PROGRAM_NAME").empty())
         dialogs_.SetAppTitle(lang.LangText("PROGRAM_NAME"));
-    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_), executable_.parent_path(),
-                                  !options_.log, false, false, "vellumar");
+    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_),
+                                  PrepareLogFolder(executable_, programDir_, env), !options_.log,
+                                  false, false, "vellumar");
     InstallProgramLog(log_.get());
     std::error_code ec;
     const std::optional<TProgramPaths> made = InitMainWindowCore(
@@ -77,6 +79,10 @@ bool TGuiSession::Start() {
     renderer_ = std::make_unique<TVLMHTMLRender>(
         TRenderCache::FromOptions(paths_.UserDataDir, *programOptions_));
     return true;
+}
+
+bool TGuiSession::Finish() {
+    return started_ && FinishProgramCore(AppConfig, userConfigFile_);
 }
 
 bool TGuiSession::SwitchLanguage(const std::string& code) {

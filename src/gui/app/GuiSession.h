@@ -50,6 +50,9 @@ public:
     // working folder and loads the component library; false when the run
     // cannot go on (the user has been told why).
     bool Start();
+    // After the event loop: the configuration written back to the user's
+    // config.ini; false when it could not be.
+    bool Finish();
 
     TLanguage& Language();
     // What the language file last loaded asks of the windows.
@@ -85,6 +88,7 @@ private:
     QtUserPrompt dialogs_;
     UserPrompt& prompt_;
     std::filesystem::path programDir_;
+    std::filesystem::path userConfigFile_;
     TProgramPaths paths_;
     std::unique_ptr<TLog> log_;
     std::unique_ptr<TjanXMLTree> definitions_; // outlives the library that points into it
