@@ -37,8 +37,8 @@ public:
           course_(session.prompt, session.clock, session.random, *session.progress),
           library_(session.prompt) {
         // Pages are built with the class defaults of what their elements lack.
-        definitions_ =
-            LoadComponentLibrary(library_, session.programDir, session.prompt, CurrentLanguage());
+        definitions_ = LoadComponentLibrary(library_, session.programDir, session.prompt,
+                                            CurrentLanguage(), session.paths.UserDataDir);
         if (!definitions_)
             throw Abort(); // told why; before the course is open, so nothing to close
         const fs::path file = fs::absolute(options.file);

@@ -62,7 +62,7 @@ bool TGuiSession::Start() {
         return false;
     paths_ = *made;
     started_ = true;
-    definitions_ = LoadComponentLibrary(library_, programDir_, prompt_, lang);
+    definitions_ = LoadComponentLibrary(library_, programDir_, prompt_, lang, paths_.UserDataDir);
     if (!definitions_)
         return false;
     if (options_.engine.sandboxOff)
