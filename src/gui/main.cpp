@@ -7,6 +7,7 @@
 #include "render/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     vlm::WithoutEngineSanitizerReports(argv);
     const vlm::TWebEngineSetup engine = vlm::PrepareWebEngine();
     QApplication app(argc, argv);
+    // The desktop entry's name, so the desktop shows its icon for the window.
+    QGuiApplication::setDesktopFileName("org.orvanta.Vellumar");
+    QApplication::setWindowIcon(QIcon(":/icons/vellumar-256.png"));
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     vlm::TGuiStartOptions options = vlm::ParseGuiArguments(args);
     options.engine = engine;
