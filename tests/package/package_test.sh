@@ -80,8 +80,10 @@ out=$(run "$cli" --version) || fail "vellumar-cli --version failed"
 cd "$work/courses"
 run "$cli" --quiet --lang EN new --template 02_short course.vlmproject >/dev/null ||
   fail "a course from a template could not be made"
-run "$cli" --quiet --lang EN export scorm -o course.zip course.vlmproject >/dev/null ||
+run "$cli" --quiet --log --lang EN export scorm -o course.zip course.vlmproject >/dev/null ||
   fail "the SCORM export failed"
+compgen -G "$work/home/.local/share/Orvanta/Vellumar 4/4.0/vellumar-cli_*.log" >/dev/null ||
+  fail "the log is not in the user's data folder"
 entries=$(unzip -Z1 course.zip) || fail "the SCORM package is no zip file"
 grep -qx "imsmanifest.xml" <<<"$entries" || fail "the SCORM package has no manifest"
 grep -q "\.html$" <<<"$entries" || fail "the SCORM package has no pages"
@@ -93,6 +95,10 @@ catches_term() {
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (((0x$mask >> 14) & 1))
 }
+# The user's own choice, which the program must keep when it writes back.
+user_config="$work/home/.config/vellumar/config.ini"
+mkdir -p "$(dirname "$user_config")"
+printf '[language]\r\nlang=EN\r\n' >"$user_config"
 # exec: $! is then the program itself, not a shell around it.
 (exec env -i "${environment[@]}" "$root/usr/bin/vellumar") >"$work/gui.log" 2>&1 &
 pid=$!
@@ -108,8 +114,9 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/gui.log" >&2; fail "vellumar ended with $status"; }
 ! compgen -G "$work/tmp/vlm*" >/dev/null || fail "the run's working folder stayed"
-grep -q "^lang=" "$work/home/.config/vellumar/config.ini" ||
+grep -q "^autoupdate=" "$user_config" ||
   fail "the configuration was not written to the user's config.ini"
+grep -q "^lang=EN" "$user_config" || fail "the user's language was not kept: $(cat "$user_config")"
 
 # Nothing was written into the installation.
 written=$(find "$root" -newer "$stamp")
