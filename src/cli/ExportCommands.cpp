@@ -206,7 +206,8 @@ int RunExportServer(TCliSession& session, const TExportOptions& options, bool ex
 int RunExportScenario(TCliSession& session, const TExportOptions& options) {
     TExportRun run(session, options);
     TScenarioWizard wizard = TScenarioWizard::Open(
-        session.settings, ListReportProfiles(session.programDir, AppConfig.LanguageCode),
+        session.settings,
+        ListReportProfiles(session.programDir, AppConfig.LanguageCode, session.paths.UserDataDir),
         Destination(options.output), CourseLanguageCode(AppConfig));
     if (options.reportProfile) {
         const std::string name = Utf8ToCp1250(*options.reportProfile);
