@@ -59,6 +59,17 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root/usr/share/metainfo/org.orvanta.Vellumar.metainfo.xml" \
     >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "AppStream invalid"; }
 fi
+# The course file's type, as the desktop's MIME database compiles it, is
+# the one the desktop entry opens.
+if command -v update-mime-database >/dev/null; then
+  cp -r "$root/usr/share/mime" "$work/mime"
+  update-mime-database "$work/mime" >/dev/null 2>&1 || fail "the MIME type does not compile"
+  grep -qx "application/x-vellumar-project:\*\.vlmproject" <(cut -d: -f2- "$work/mime/globs2") ||
+    fail "*.vlmproject has no MIME type"
+  grep -qx "MimeType=application/x-vellumar-project;" \
+    "$root/usr/share/applications/org.orvanta.Vellumar.desktop" ||
+    fail "the desktop entry does not open courses"
+fi
 if command -v man >/dev/null; then
   man -l "$root/usr/share/man/man1/vellumar-cli.1.gz" 2>/dev/null | grep -q "export scorm" ||
     fail "the manual page does not read"
