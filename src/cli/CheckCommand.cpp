@@ -13,8 +13,8 @@
 #include "page/ComponentsManager.h"
 #include "page/xmp.h"
 #include "project/CoursePaths.h"
-#include "project/Links.h"
 #include "project/CourseStructure.h"
+#include "project/Links.h"
 #include "project/Project.h"
 
 #include <charconv>
@@ -236,9 +236,10 @@ void StructureFindings(const TProject& project, std::vector<TFinding>& findings)
             {"error", problem.position, t.code, CliText(t.key, t.fallback, problem.name)});
     }
     if (HasCutLastItem(project.FileName))
-        findings.push_back({"error", 0, "cut-item",
-                            CliText("CLI_CHECK_CUT_ITEM",
-                                    "The file ends in the middle of an item: opening leaves it out.")});
+        findings.push_back(
+            {"error", 0, "cut-item",
+             CliText("CLI_CHECK_CUT_ITEM",
+                     "The file ends in the middle of an item: opening leaves it out.")});
 }
 
 } // namespace
