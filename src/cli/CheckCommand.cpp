@@ -277,8 +277,8 @@ int RunCheck(TCliSession& session, const std::string& file, bool json) {
     TProject project(session.prompt);
     project.LoadFromFile(file);
     TComponentsCollection library(session.prompt);
-    const std::unique_ptr<TjanXMLTree> definitions =
-        LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage());
+    const std::unique_ptr<TjanXMLTree> definitions = LoadComponentLibrary(
+        library, session.programDir, session.prompt, CurrentLanguage(), session.paths.UserDataDir);
     if (!definitions)
         return kExitFailed;
     const std::vector<TFinding> findings =

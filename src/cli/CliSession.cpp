@@ -100,9 +100,10 @@ bool TCliSession::Start(const std::filesystem::path& dir) {
         return false;
     }
 
-    // The log goes beside the program file, named after it, as the program's does.
-    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable), executable.parent_path(),
-                                  !options_.log, false, false, PathToCp1250(executable.stem()));
+    // The log is named after the program file, in the same folder as the desktop program's.
+    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable),
+                                  PrepareLogFolder(executable, programDir, env), !options_.log,
+                                  false, false, PathToCp1250(executable.stem()));
     InstallProgramLog(log_.get());
 
     const std::optional<TProgramPaths> made = InitMainWindowCore(

@@ -37,8 +37,8 @@ public:
           course_(session.prompt, session.clock, session.random, *session.progress),
           library_(session.prompt) {
         // Pages are built with the class defaults of what their elements lack.
-        definitions_ =
-            LoadComponentLibrary(library_, session.programDir, session.prompt, CurrentLanguage());
+        definitions_ = LoadComponentLibrary(library_, session.programDir, session.prompt,
+                                            CurrentLanguage(), session.paths.UserDataDir);
         if (!definitions_)
             throw Abort(); // told why; before the course is open, so nothing to close
         const fs::path file = fs::absolute(options.file);
@@ -153,8 +153,9 @@ int RunExportAicc(TCliSession& session, const TExportOptions& options) {
     TExportRun run(session, options);
     TVLMAicc command(run.Env());
     TAiccWizard wizard = TAiccWizard::Open(
-        session.settings, DesignTemplateList(command.Project()), ProgramConfig().DefaultTemplatesDesign,
-        {}, {LangText("EXPORT_AICC_PROFILE_DEFAULT"), LangText("EXPORT_AICC_PROFILE_LEO")});
+        session.settings, DesignTemplateList(command.Project()),
+        ProgramConfig().DefaultTemplatesDesign, {},
+        {LangText("EXPORT_AICC_PROFILE_DEFAULT"), LangText("EXPORT_AICC_PROFILE_LEO")});
     if (options.design) {
         const std::string design = Utf8ToCp1250(*options.design);
         if (!DesignKnown(session, wizard.designs, design))
@@ -205,9 +206,11 @@ int RunExportServer(TCliSession& session, const TExportOptions& options, bool ex
 
 int RunExportScenario(TCliSession& session, const TExportOptions& options) {
     TExportRun run(session, options);
-    TScenarioWizard wizard = TScenarioWizard::Open(
-        session.settings, ListReportProfiles(session.programDir, ProgramConfig().LanguageCode),
-        Destination(options.output), CourseLanguageCode(ProgramConfig()));
+    TScenarioWizard wizard =
+        TScenarioWizard::Open(session.settings,
+                              ListReportProfiles(session.programDir, ProgramConfig().LanguageCode,
+                                                 session.paths.UserDataDir),
+                              Destination(options.output), CourseLanguageCode(ProgramConfig()));
     if (options.reportProfile) {
         const std::string name = Utf8ToCp1250(*options.reportProfile);
         std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 
+#include "app/VLMVars.h"
 #include "app/VLMXConfig.h"
 #include "export/ExportPipeline.h"
 #include "export/ReportProfiles.h"
@@ -17,15 +18,21 @@ std::string Lines(const std::vector<std::string>& names, bool indent) {
     return out;
 }
 
+// The user's own designs and profiles lie in the user's data folder.
+std::filesystem::path UserData() {
+    return FindUserDataDir(SystemEnvironment());
+}
+
 } // namespace
 
 std::string DesignList(const std::filesystem::path& programDir, bool indent) {
-    return Lines(DesignTemplateNames(programDir), indent);
+    return Lines(DesignTemplateNames(programDir, UserData()), indent);
 }
 
 std::string ProfileList(const std::filesystem::path& programDir, bool indent) {
     std::vector<std::string> names;
-    for (const TReportObj& profile : ListReportProfiles(programDir, ProgramConfig().LanguageCode))
+    for (const TReportObj& profile :
+         ListReportProfiles(programDir, ProgramConfig().LanguageCode, UserData()))
         names.push_back(profile.Name);
     return Lines(names, indent);
 }

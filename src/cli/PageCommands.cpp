@@ -218,7 +218,8 @@ int TPageCommands::Run(TCliSession& session) const {
 
         TComponentsCollection library(session.prompt);
         const std::unique_ptr<TjanXMLTree> definitions =
-            LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage());
+            LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage(),
+                                 session.paths.UserDataDir);
         if (!definitions)
             return kExitFailed;
         TDesignerSession designer(session.prompt, session.guids, session.clock, *definitions,

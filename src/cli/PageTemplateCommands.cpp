@@ -70,7 +70,8 @@ struct TCoursePage {
 // The library and merged definitions, as the designer has them.
 struct TLibrary {
     explicit TLibrary(TCliSession& session) : library(session.prompt) {
-        tree = LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage());
+        tree = LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage(),
+                                    session.paths.UserDataDir);
         if (!tree)
             throw Abort();
     }

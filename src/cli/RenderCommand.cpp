@@ -112,8 +112,8 @@ int RunRender(TCliSession& session, const TRenderOptions& options) {
     if (options.size && !(size = ParseSize(*options.size)))
         return Fail(session, "CLI_RENDER_BAD_SIZE", *options.size);
     TComponentsCollection library(session.prompt);
-    const std::unique_ptr<TjanXMLTree> definitions =
-        LoadComponentLibrary(library, session.programDir, session.prompt, CurrentLanguage());
+    const std::unique_ptr<TjanXMLTree> definitions = LoadComponentLibrary(
+        library, session.programDir, session.prompt, CurrentLanguage(), session.paths.UserDataDir);
     if (!definitions)
         return kExitFailed;
     TCourseLifecycle course(session.prompt, session.clock, session.random, *session.progress);

@@ -14,6 +14,7 @@
 #include "render/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <memory>
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     // From the first moment: a signal during start-up still ends the run
     // through the event loop, so its working folder goes too.
     vlm::QuitOnTerminationSignals(&app);
+    // The desktop entry's name, so the desktop shows its icon for the window.
+    QGuiApplication::setDesktopFileName("org.orvanta.Vellumar");
+    QApplication::setWindowIcon(QIcon(":/icons/vellumar-256.png"));
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     vlm::TGuiStartOptions options = vlm::ParseGuiArguments(args);
     options.engine = engine;
@@ -65,5 +69,7 @@ int main(int argc, char* argv[]) {
                 window.Course().OpenCourseFile(std::filesystem::absolute(course));
             });
         });
-    return app.exec();
+    const int code = app.exec();
+    session.Finish();
+    return code;
 }

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace vlm::test {
 namespace {
 
@@ -33,10 +35,10 @@ std::string TextIn(const std::string& section, const std::string& key, int index
 
 struct LanguageRun {
     std::string label;
-    std::string configured;            // config.ini
+    std::string configured; // config.ini
     std::map<std::string, std::string> env;
-    std::vector<std::string> options;  // before the command
-    int expected;                      // language index of the run
+    std::vector<std::string> options; // before the command
+    int expected;                     // language index of the run
 };
 
 class CliRunLanguage : public ::testing::TestWithParam<LanguageRun> {};
@@ -51,8 +53,7 @@ TEST_P(CliRunLanguage, MessagesAndTemplatesFollowTheRunLanguage) {
         made.push_back(arg);
     const CliRun run = box.Run(made);
     ASSERT_EQ(run.code, 0) << run.err;
-    static const char* const kTitles[] = {"Nowy kurs", "New course", "Neuer Kurs",
-                                          "Nouveau cours"};
+    static const char* const kTitles[] = {"Nowy kurs", "New course", "Neuer Kurs", "Nouveau cours"};
     EXPECT_THAT(ReadAll(box.work / "c.vlmproject"), HasSubstr(kTitles[c.expected]));
 
     std::vector<std::string> check = c.options;
@@ -71,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageRun{"Configured", "EN", {}, {}, 1},
         LanguageRun{"ConfiguredPolish", "PL", {{"LANG", "C.UTF-8"}}, {}, 0},
         LanguageRun{"Environment", "EN", {{"LANG", "de_DE.UTF-8"}}, {}, 2},
-        LanguageRun{"EnvironmentLcAllFirst", "EN", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR"}},
-                    {}, 3},
+        LanguageRun{
+            "EnvironmentLcAllFirst", "EN", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR"}}, {}, 3},
         LanguageRun{"EnvironmentUnknownLanguage", "PL", {{"LANG", "ja_JP.UTF-8"}}, {}, 0},
         LanguageRun{"OptionBeatsEnvironment", "EN", {{"LANG", "de_DE.UTF-8"}}, {"--lang", "FR"}, 3},
         LanguageRun{"OptionInLowerCase", "PL", {}, {"--lang", "en"}, 1}),
@@ -139,9 +140,25 @@ TEST(CliNewcomer, DesignsAndProfilesAreListed) {
     // Every listed profile is a name --profile takes.
     ASSERT_EQ(box.Run({"new", "--template", "01_empty", "c.vlmproject"}).code, 0);
     const std::string first = profiles.out.substr(0, profiles.out.find('\n'));
-    EXPECT_EQ(box.Run({"export", "scenario", "c.vlmproject", "-o", "r.rtf", "--profile", first})
-                  .code,
-              0);
+    EXPECT_EQ(
+        box.Run({"export", "scenario", "c.vlmproject", "-o", "r.rtf", "--profile", first}).code, 0);
+}
+
+// The user's own design, in the user's data folder, is listed and exported.
+TEST(CliNewcomer, UsersOwnDesignComesFromTheUserDataFolder) {
+    CliSandbox box("EN");
+    const fs::path design = box.root / "userdata" / "Orvanta" / "Vellumar 4" / "4.0" /
+                            "templates_design_export" / "Mine";
+    fs::create_directories(design);
+    std::ofstream(design / "mine.css") << "body { color: teal; }";
+    const CliRun designs = box.Run({"list", "designs"});
+    EXPECT_EQ(designs.code, 0);
+    EXPECT_EQ(designs.out, "Orvanta - kontrast\nOrvanta - standard\nOrvanta - zielony\nMine\n");
+    ASSERT_EQ(box.Run({"new", "--template", "01_empty", "c.vlmproject"}).code, 0);
+    const CliRun run =
+        box.Run({"export", "offline", "c.vlmproject", "-o", "out", "--design", "Mine"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(box.work / "out" / "mine.css"));
 }
 
 } // namespace

@@ -123,11 +123,15 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args) const {
         const std::string_view entry(*e);
         const std::string name(entry.substr(0, entry.find('=')));
         if (name != "LANG" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANGUAGE" &&
-            !env.contains(name))
+            name != "XDG_DATA_HOME" && !env.contains(name))
             variables.emplace_back(entry);
     }
     for (const auto& [name, value] : env)
         variables.push_back(name + "=" + value);
+    // The user's data folder (picture cache, own components, designs and
+    // profiles) is the sandbox's, never the tester's.
+    if (!env.contains("XDG_DATA_HOME"))
+        variables.push_back("XDG_DATA_HOME=" + (root / "userdata").string());
     std::vector<char*> envp;
     for (std::string& variable : variables)
         envp.push_back(variable.data());

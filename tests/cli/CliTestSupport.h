@@ -35,7 +35,8 @@ public:
     long fileSizeLimit = 0;
     // Variables set for the program. The locale's (LANG, LC_ALL, LC_MESSAGES,
     // LANGUAGE) are removed unless set here: the program speaks the
-    // environment's language, the tests the sandbox's.
+    // environment's language, the tests the sandbox's. XDG_DATA_HOME is
+    // root/userdata unless set here.
     std::map<std::string, std::string> env;
 
     std::filesystem::path root;

@@ -1,6 +1,7 @@
 // The desktop program itself: it starts on its data folder, shows its
 // window, opens the course named on its command line, runs beside a second
-// instance and ends cleanly when the desktop session asks it to.
+// instance and ends cleanly when the desktop session asks it to, writing its
+// configuration into the user's config.ini.
 
 #include "fakes/TempFolder.h"
 
@@ -73,6 +74,8 @@ void EndsCleanly(pid_t pid) {
 
 TEST(ProgramRun, StartsAndEndsCleanlyOnTermination) {
     vlm::test::TempFolder temp;
+    const std::string programConfig =
+        vlm::test::ReadText(fs::path(VLM_DATA_DIR) / "configuration" / "config.ini");
     const pid_t pid = StartProgram(temp.path(), {});
     // Started: the run's working folder is there.
     EXPECT_TRUE(WaitFor([&] { return !VlmFolders(temp.path()).empty(); }));
@@ -80,6 +83,15 @@ TEST(ProgramRun, StartsAndEndsCleanlyOnTermination) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window is up
     EndsCleanly(pid);
     EXPECT_TRUE(VlmFolders(temp.path()).empty());
+
+    // The user's choices are read over the program's file, which stays as it was.
+    const fs::path userConfig = temp / "config" / "vellumar" / "config.ini";
+    ASSERT_TRUE(fs::is_regular_file(userConfig));
+    const std::string written = vlm::test::ReadText(userConfig);
+    EXPECT_NE(written.find("[language]\r\nfile=lang.lang\r\nlang="), std::string::npos) << written;
+    EXPECT_NE(written.find("autosave=1\r\n"), std::string::npos) << written;
+    EXPECT_EQ(vlm::test::ReadText(fs::path(VLM_DATA_DIR) / "configuration" / "config.ini"),
+              programConfig);
 }
 
 // The course on the command line is opened (its media register is written

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, OptionsDialogStoresTheCacheSizeWhichTrimsTheCache) {
     const int watch = session->WatchOptions([&told](const TOption& o) { told.push_back(o.Name); });
     const fs::path cache = session->Renderer().Cache().CacheFolder();
     FillCache(cache, {700, 700, 700});
-    const bool autoUpdate = AppConfig.AutoUpdate;
+    const bool autoUpdate = session->Config().AutoUpdate;
 
     int beeps = 0;
     OnDialog("frmOptions", [&beeps](QWidget& dialog) {
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, OptionsDialogStoresTheCacheSizeWhichTrimsTheCache) {
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(OptionInteger(session->ProgramOptions().GetOption(kOptCacheSize)), 1);
     EXPECT_EQ(told, std::vector<std::string>{kOptCacheSize});
-    EXPECT_TRUE(AppConfig.AutoUpdate);
+    EXPECT_TRUE(session->Config().AutoUpdate);
     // 2.1 MB in the cache, 1 MB allowed: the oldest pictures went.
     EXPECT_LE(session->Renderer().Cache().TotalSize(), 1024u * 1024u);
     EXPECT_GE(FileCount(cache), 1u);
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, OptionsDialogStoresTheCacheSizeWhichTrimsTheCache) {
     EXPECT_EQ(OptionInteger(session->ProgramOptions().GetOption(kOptCacheSize)), 1);
     EXPECT_EQ(told.size(), 1u);
     session->UnwatchOptions(watch);
-    AppConfig.AutoUpdate = autoUpdate;
+    session->Config().AutoUpdate = autoUpdate;
 }
 
 TEST_F(MainWindowTest, GridOptionsStoreOnlyOnOkAndOnlyWhatChanged) {

@@ -14,9 +14,9 @@ void LoadStartupLanguage(const TVLMXConfig& config, TLanguage& lang) {
 }
 
 fs::path StartProgramCore(const fs::path& executable, const EnvLookup& env, TVLMXConfig& config,
-                          TLanguage& lang) {
+                          TLanguage& lang, const fs::path& userConfigFile) {
     const fs::path programDir = FindProgramDir(executable, env);
-    LoadConfiguration(config, programDir);
+    LoadConfiguration(config, programDir, userConfigFile);
     LoadStartupLanguage(config, lang);
     return programDir;
 }
@@ -64,8 +64,8 @@ void RemoveRunTempDir(const TProgramPaths& paths) {
         DeleteFolderTree(paths.RunTempDir);
 }
 
-bool FinishProgramCore(const TVLMXConfig& config, const fs::path& programDir) {
-    return SaveConfiguration(config, programDir);
+bool FinishProgramCore(const TVLMXConfig& config, const fs::path& userConfigFile) {
+    return SaveConfigurationFile(config, userConfigFile);
 }
 
 } // namespace vlm

@@ -18,11 +18,13 @@
 
 namespace vlm {
 
-// Process start: the data folder is found, config.ini read into `config` and
-// the language file loaded into `lang` when it exists (otherwise every
-// language text is empty). Returns the data folder.
+// Process start: the data folder is found, config.ini read into `config`
+// (the user's `userConfigFile`, when given, over the program's) and the
+// language file loaded into `lang` when it exists (otherwise every language
+// text is empty). Returns the data folder.
 std::filesystem::path StartProgramCore(const std::filesystem::path& executable,
-                                       const EnvLookup& env, TVLMXConfig& config, TLanguage& lang);
+                                       const EnvLookup& env, TVLMXConfig& config, TLanguage& lang,
+                                       const std::filesystem::path& userConfigFile = {});
 
 // Loads config.LanguageFile with its index into `lang`, or unloads it when
 // the file does not exist.
@@ -55,7 +57,8 @@ void WriteLanguageValue(SettingsStore& store, const TVLMXConfig& config);
 // Main window destruction: the run's working folder goes with its contents.
 void RemoveRunTempDir(const TProgramPaths& paths);
 
-// Process end: config.ini is written back.
-bool FinishProgramCore(const TVLMXConfig& config, const std::filesystem::path& programDir);
+// Process end: config.ini is written back into the user's file (see
+// FindUserConfigFile): the program folder may be read-only and is shared.
+bool FinishProgramCore(const TVLMXConfig& config, const std::filesystem::path& userConfigFile);
 
 } // namespace vlm

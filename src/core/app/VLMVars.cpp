@@ -27,6 +27,27 @@ bool IsDir(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
 }
+
+// An XDG base folder: the variable when it holds an absolute path (the rules
+// ignore a relative one), else the fallback below the home folder.
+fs::path XdgBase(const EnvLookup& env, const std::string& variable, const fs::path& fallback) {
+    const fs::path base = NonEmpty(env, variable);
+    if (!base.empty() && base.is_absolute())
+        return base;
+    std::string home = NonEmpty(env, "HOME");
+    if (home.empty())
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+            home = pw->pw_dir;
+    return fs::path(home) / fallback;
+}
+
+fs::path InstalledDataDir(const fs::path& executable) {
+    std::error_code ec;
+    fs::path exe = fs::absolute(executable, ec);
+    if (ec)
+        exe = executable;
+    return (exe.parent_path() / ".." / "share" / "vellumar").lexically_normal();
+}
 } // namespace
 
 fs::path ExecutablePath(const std::string& argv0) {
@@ -49,7 +70,7 @@ fs::path FindProgramDir(const fs::path& executable, const EnvLookup& env) {
     if (ec)
         exe = executable;
     const fs::path exeDir = exe.parent_path();
-    const fs::path installed = (exeDir / ".." / "share" / "vellumar").lexically_normal();
+    const fs::path installed = InstalledDataDir(exe);
     if (IsDir(installed))
         return installed;
     auto holdsData = [&](const fs::path& dir) {
@@ -68,16 +89,30 @@ fs::path FindProgramDir(const fs::path& executable, const EnvLookup& env) {
 }
 
 fs::path FindUserDataDir(const EnvLookup& env) {
-    fs::path base = NonEmpty(env, "XDG_DATA_HOME");
-    // The XDG rules ignore a relative value.
-    if (base.empty() || base.is_relative()) {
-        std::string home = NonEmpty(env, "HOME");
-        if (home.empty())
-            if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-                home = pw->pw_dir;
-        base = fs::path(home) / ".local" / "share";
-    }
-    return base / "Orvanta" / "Vellumar 4" / "4.0";
+    return XdgBase(env, "XDG_DATA_HOME", fs::path(".local") / "share") / "Orvanta" / "Vellumar 4" /
+           "4.0";
+}
+
+fs::path FindUserConfigFile(const EnvLookup& env) {
+    return XdgBase(env, "XDG_CONFIG_HOME", ".config") / "vellumar" / "config.ini";
+}
+
+bool IsInstalledLayout(const fs::path& executable, const fs::path& programDir) {
+    std::error_code ec;
+    fs::path dir = fs::absolute(programDir, ec).lexically_normal();
+    if (!dir.has_filename())
+        dir = dir.parent_path(); // a trailing separator
+    return !ec && dir == InstalledDataDir(executable);
+}
+
+fs::path PrepareLogFolder(const fs::path& executable, const fs::path& programDir,
+                          const EnvLookup& env) {
+    if (!IsInstalledLayout(executable, programDir))
+        return executable.parent_path();
+    const fs::path folder = FindUserDataDir(env);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
 }
 
 std::string FolderFileUrl(const fs::path& folder) {

@@ -39,6 +39,21 @@ std::filesystem::path FindProgramDir(const std::filesystem::path& executable, co
 // $XDG_DATA_HOME (default $HOME/.local/share) / "Orvanta/Vellumar 4/4.0".
 std::filesystem::path FindUserDataDir(const EnvLookup& env);
 
+// The user's config.ini: $XDG_CONFIG_HOME (default $HOME/.config) /
+// "vellumar/config.ini". Read after the program's own, written back at exit.
+std::filesystem::path FindUserConfigFile(const EnvLookup& env);
+
+// True when the data folder is the installed one beside the executable
+// (<exe>/../share/vellumar), which is read-only for its users.
+bool IsInstalledLayout(const std::filesystem::path& executable,
+                       const std::filesystem::path& programDir);
+
+// Where the diagnostic log goes: beside the executable in a build tree, the
+// user's data folder (made when missing) for an installed program.
+std::filesystem::path PrepareLogFolder(const std::filesystem::path& executable,
+                                       const std::filesystem::path& programDir,
+                                       const EnvLookup& env);
+
 // A local file address of a folder, with a trailing "/":
 // file:///usr/share/vellumar/components/api/ (file:///C:/... on Windows).
 std::string FolderFileUrl(const std::filesystem::path& folder);

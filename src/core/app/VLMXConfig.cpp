@@ -29,8 +29,24 @@ std::optional<int> LanguageIndexOfCode(const std::string& code) {
     return std::nullopt;
 }
 
-void LoadConfiguration(TVLMXConfig& config, const std::filesystem::path& programDir) {
-    const TIniFile ini = TIniFile::Load(ConfigFilePath(programDir)).value_or(TIniFile{});
+namespace {
+// The program's file with the user's keys written over it.
+TIniFile MergedConfiguration(const std::filesystem::path& programDir,
+                             const std::filesystem::path& userFile) {
+    TIniFile ini = TIniFile::Load(ConfigFilePath(programDir)).value_or(TIniFile{});
+    if (userFile.empty())
+        return ini;
+    const TIniFile user = TIniFile::Load(userFile).value_or(TIniFile{});
+    for (const std::string& section : user.Sections())
+        for (const std::string& key : user.SectionKeys(section))
+            ini.WriteString(section, key, user.ReadString(section, key));
+    return ini;
+}
+} // namespace
+
+void LoadConfiguration(TVLMXConfig& config, const std::filesystem::path& programDir,
+                       const std::filesystem::path& userFile) {
+    const TIniFile ini = MergedConfiguration(programDir, userFile);
     config.LanguageFile = LanguageFolder(programDir) /
                           PathFromCp1250(ini.ReadString(kLanguage, "file", kDefaultLanguageFile));
     config.LanguageCode = ini.ReadString(kLanguage, "lang", "PL");
@@ -45,8 +61,11 @@ void LoadConfiguration(TVLMXConfig& config, const std::filesystem::path& program
 }
 
 bool SaveConfiguration(const TVLMXConfig& config, const std::filesystem::path& programDir) {
+    return SaveConfigurationFile(config, ConfigFilePath(programDir));
+}
+
+bool SaveConfigurationFile(const TVLMXConfig& config, const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    const fs::path file = ConfigFilePath(programDir);
     std::error_code ec;
     if (fs::exists(file, ec))
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,

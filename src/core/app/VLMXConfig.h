@@ -34,13 +34,17 @@ std::optional<int> LanguageIndexOfCode(const std::string& code);
 
 // Reads config.ini (defaults when it is missing or unreadable); AutoSave and
 // PaintElements are set to true; LanguageIndex follows a known code and is
-// left as it was otherwise.
-void LoadConfiguration(TVLMXConfig& config, const std::filesystem::path& programDir);
+// left as it was otherwise. A `userFile`, when given, is read over the
+// program's: each key it holds wins, the others come from the program's.
+void LoadConfiguration(TVLMXConfig& config, const std::filesystem::path& programDir,
+                       const std::filesystem::path& userFile = {});
 
 // Makes an existing config.ini writable, then writes the eight keys (the
 // language file always as "lang.lang"); other contents of the file stay.
 // Returns false when the file cannot be written.
 bool SaveConfiguration(const TVLMXConfig& config, const std::filesystem::path& programDir);
+// The same into any file; its folder is made when missing.
+bool SaveConfigurationFile(const TVLMXConfig& config, const std::filesystem::path& file);
 
 // The defaults of the options dialog's reset button; writes nothing.
 void ResetConfiguration(TVLMXConfig& config, const std::filesystem::path& programDir);

@@ -3,6 +3,7 @@
 
 #include "app/IniLang.h"
 #include "app/UserPrompt.h"
+#include "app/VLMVars.h"
 #include "common/Encoding.h"
 #include "common/FileWrite.h"
 #include "common/FilesTools.h"
@@ -43,14 +44,22 @@ void CopyFixedFolder(const fs::path& source, const fs::path& target, bool recurs
 }
 
 std::vector<std::string> DesignTemplateList(const TVLMProject& project) {
-    return DesignTemplateNames(project.DesignTemplateFolder(0));
+    return DesignTemplateNames(project.DesignTemplateFolder(0), project.Program().UserDataDir);
 }
 
-std::vector<std::string> DesignTemplateNames(const fs::path& programDir) {
-    std::vector<std::string> names = ListFolder(programDir / "templates_design_export", kCountFolders);
-    for (auto& name :
-         ListFolder(programDir / "user_defined" / "templates_design_export", kCountFolders))
-        names.push_back(std::move(name));
+fs::path UserDesignFolder(const fs::path& userDataDir) {
+    return userDataDir.empty() ? fs::path() : userDataDir / "templates_design_export";
+}
+
+std::vector<std::string> DesignTemplateNames(const fs::path& programDir,
+                                             const fs::path& userDataDir) {
+    std::vector<std::string> names =
+        ListFolder(programDir / "templates_design_export", kCountFolders);
+    for (const fs::path& folder :
+         {programDir / "user_defined" / "templates_design_export", UserDesignFolder(userDataDir)})
+        for (auto& name :
+             folder.empty() ? std::vector<std::string>{} : ListFolder(folder, kCountFolders))
+            names.push_back(std::move(name));
     return names;
 }
 
@@ -58,9 +67,10 @@ std::optional<fs::path> DesignTemplatePath(const TVLMProject& project, const std
     // The name may come from the settings or a command line: never a path.
     if (!IsPlainFileName(name))
         return std::nullopt;
-    for (int kind : {1, 4}) {
-        const fs::path folder = project.DesignTemplateFolder(kind) / PathFromCp1250(name);
-        if (IsRealFolder(folder))
+    for (const fs::path& base : {project.DesignTemplateFolder(1), project.DesignTemplateFolder(4),
+                                 UserDesignFolder(project.Program().UserDataDir)}) {
+        const fs::path folder = base / PathFromCp1250(name);
+        if (!base.empty() && IsRealFolder(folder))
             return folder;
     }
     return std::nullopt;

@@ -41,15 +41,19 @@ TExportResult RunWritingFiles(UserPrompt& prompt, const std::function<TExportRes
 void CopyFixedFolder(const std::filesystem::path& source, const std::filesystem::path& target,
                      bool recursive = true);
 
-// The names of the design templates: the folders of DesignTemplateFolder(1)
-// and then those of DesignTemplateFolder(4).
+// The names of the design templates: the folders of DesignTemplateFolder(1),
+// then those of DesignTemplateFolder(4), then the user's own below the user's
+// data folder (UserDesignFolder), as an installed program folder is read-only.
 std::vector<std::string> DesignTemplateList(const TVLMProject& project);
 // The same for a program folder, without a course.
-std::vector<std::string> DesignTemplateNames(const std::filesystem::path& programDir);
+std::vector<std::string> DesignTemplateNames(const std::filesystem::path& programDir,
+                                             const std::filesystem::path& userDataDir = {});
+// UserDataDir / "templates_design_export"; empty without a user folder.
+std::filesystem::path UserDesignFolder(const std::filesystem::path& userDataDir);
 
 // The folder of a design: under DesignTemplateFolder(1) when it exists there,
-// else under DesignTemplateFolder(4); nothing for a name that is not a plain
-// folder name or exists in neither place.
+// else under DesignTemplateFolder(4), else in the user's folder; nothing for a
+// name that is not a plain folder name or exists in none of them.
 std::optional<std::filesystem::path> DesignTemplatePath(const TVLMProject& project,
                                                         const std::string& name);
 

@@ -65,11 +65,13 @@ void Scan(const std::filesystem::path& folder, const std::string& code,
 } // namespace
 
 std::vector<TReportObj> ListReportProfiles(const std::filesystem::path& programDir,
-                                           const std::string& languageCode) {
+                                           const std::string& languageCode,
+                                           const std::filesystem::path& userDataDir) {
     std::vector<TReportObj> out;
-    for (const auto& base : {programDir / "exports" / "Scenario",
-                             programDir / "user_defined" / "exports" / "Scenario"})
-        if (IsRealFolder(base))
+    for (const auto& base :
+         {programDir / "exports" / "Scenario", programDir / "user_defined" / "exports" / "Scenario",
+          userDataDir.empty() ? std::filesystem::path() : userDataDir / "exports" / "Scenario"})
+        if (!base.empty() && IsRealFolder(base))
             Scan(base, languageCode, out);
     return out;
 }

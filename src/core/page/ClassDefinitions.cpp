@@ -39,8 +39,9 @@ std::unique_ptr<TjanXMLTree> LoadDefinitionTree(const fs::path& programDir,
 
 std::unique_ptr<TjanXMLTree> LoadComponentLibrary(TComponentsCollection& library,
                                                   const fs::path& programDir, UserPrompt& prompt,
-                                                  const TLanguage& lang) {
-    library.LoadLibrary(programDir);
+                                                  const TLanguage& lang,
+                                                  const fs::path& userDataDir) {
+    library.LoadLibrary(programDir, userDataDir);
     std::unique_ptr<TjanXMLTree> tree = LoadDefinitionTree(programDir, library, prompt, lang);
     library.SetDefinitions(tree ? DefinitionsDocument(*tree) : nullptr);
     return tree;

@@ -36,7 +36,8 @@ std::unique_ptr<TjanXMLTree> LoadDefinitionTree(const std::filesystem::path& pro
 // be read (the user has been told).
 std::unique_ptr<TjanXMLTree> LoadComponentLibrary(TComponentsCollection& library,
                                                   const std::filesystem::path& programDir,
-                                                  UserPrompt& prompt, const TLanguage& lang);
+                                                  UserPrompt& prompt, const TLanguage& lang,
+                                                  const std::filesystem::path& userDataDir = {});
 
 // The "document" element of a definition tree (found at any depth), or null.
 TjanXMLNode* DefinitionsDocument(const TjanXMLNode& definitions);

@@ -130,12 +130,17 @@ void TComponentsCollection::SetDefinitions(const TjanXMLNode* definitionsDocumen
     definitionMap_ = std::make_shared<TDefinitionMap>(definitionsDocument);
 }
 
-void TComponentsCollection::LoadLibrary(const fs::path& programDir) {
+void TComponentsCollection::LoadLibrary(const fs::path& programDir, const fs::path& userDataDir) {
     ScanFolder(programDir / "components");
     AddBuiltInOrder();
     LoadOrder(programDir / "components" / "components.xml");
-    ScanFolder(programDir / "user_defined" / "components");
-    LoadOrder(programDir / "user_defined" / "components" / "components.xml");
+    std::vector<fs::path> own = {programDir / "user_defined" / "components"};
+    if (!userDataDir.empty())
+        own.push_back(userDataDir / "components");
+    for (const fs::path& folder : own) {
+        ScanFolder(folder);
+        LoadOrder(folder / "components.xml");
+    }
 }
 
 void TComponentsCollection::ScanFolder(const fs::path& path) {

@@ -75,8 +75,11 @@ public:
     TComponentsCollection& operator=(const TComponentsCollection&) = delete;
 
     // Start-up: "components/" of the program folder, the built-in order, its
-    // "components.xml", then the same below "user_defined/".
-    void LoadLibrary(const std::filesystem::path& programDir);
+    // "components.xml", then the same below "user_defined/", then below the
+    // user's data folder when given (an installed program folder is
+    // read-only, so the user's own components live there).
+    void LoadLibrary(const std::filesystem::path& programDir,
+                     const std::filesystem::path& userDataDir = {});
 
     // Every "definition.xml" (any case) below the folder, depth-first,
     // entries in name order, hidden entries skipped. A path that is not a

@@ -44,7 +44,9 @@ TGuiSession::~TGuiSession() {
 void TGuiSession::ReadConfiguration() {
     const TUseContext use(context_);
     TLanguage& lang = context_.language;
-    programDir_ = StartProgramCore(executable_, SystemEnvironment(), context_.config, lang);
+    const EnvLookup env = SystemEnvironment();
+    userConfigFile_ = FindUserConfigFile(env);
+    programDir_ = StartProgramCore(executable_, env, context_.config, lang, userConfigFile_);
     applied_ = ApplyLanguage(lang, context_.config, programDir_).value_or(TAppliedLanguage{});
     if (!lang.LangText("PROGRAM_NAME").empty())
         dialogs_.SetAppTitle(lang.LangText("PROGRAM_NAME"));
@@ -57,8 +59,9 @@ bool TGuiSession::Start() {
     const EnvLookup env = SystemEnvironment();
     const TUseContext use(context_);
     TLanguage& lang = context_.language;
-    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_), executable_.parent_path(),
-                                  !options_.log, false, false, "vellumar");
+    log_ = std::make_unique<TLog>(clock, SystemLogIdentity(executable_),
+                                  PrepareLogFolder(executable_, programDir_, env), !options_.log,
+                                  false, false, "vellumar");
     context_.log = log_.get();
     std::error_code ec;
     const std::optional<TProgramPaths> made = InitMainWindowCore(
@@ -67,7 +70,7 @@ bool TGuiSession::Start() {
         return false;
     paths_ = *made;
     started_ = true;
-    definitions_ = LoadComponentLibrary(library_, programDir_, prompt_, lang);
+    definitions_ = LoadComponentLibrary(library_, programDir_, prompt_, lang, paths_.UserDataDir);
     if (!definitions_)
         return false;
     if (options_.engine.sandboxOff)
@@ -97,6 +100,10 @@ int TGuiSession::WatchOptions(TOptionChange watcher) {
 
 void TGuiSession::UnwatchOptions(int watch) {
     optionWatchers_.erase(watch);
+}
+
+bool TGuiSession::Finish() {
+    return started_ && FinishProgramCore(context_.config, userConfigFile_);
 }
 
 bool TGuiSession::SwitchLanguage(const std::string& code) {

@@ -55,6 +55,9 @@ public:
     // engine starts with its first picture); false when the run cannot go
     // on (the user has been told why).
     bool Start();
+    // After the event loop: the configuration written back to the user's
+    // config.ini; false when it could not be.
+    bool Finish();
 
     // This run's configuration, language and log. The session makes it
     // current while it lives; commands make it current again while they run
@@ -103,6 +106,7 @@ private:
     QtUserPrompt dialogs_;
     UserPrompt& prompt_;
     std::filesystem::path programDir_;
+    std::filesystem::path userConfigFile_;
     TProgramPaths paths_;
     std::unique_ptr<TLog> log_;
     std::unique_ptr<TjanXMLTree> definitions_; // outlives the library that points into it

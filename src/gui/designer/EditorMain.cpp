@@ -115,8 +115,8 @@ TfrmEditorMain::TfrmEditorMain(TGuiSession& session, QWidget* parent)
     setObjectName("frmEditorMain");
     designer_->ReadOptions(session_.ProgramOptions());
     designer_->Frames().AddObserver(this);
-    optionTicket_ = session_.WatchOptions(
-        [this](const TOption& option) { designer_->OptionChanged(option); });
+    optionTicket_ =
+        session_.WatchOptions([this](const TOption& option) { designer_->OptionChanged(option); });
 
     palette_ = new QToolBar(this);
     palette_->setObjectName("tbComponents");

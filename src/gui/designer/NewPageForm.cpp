@@ -73,7 +73,7 @@ TfrmNewPage::TfrmNewPage(TGuiSession& session, const TCoursePaths& course, QWidg
     buttons.row->insertWidget(0, help);
     buttons.row->insertWidget(1, previewBox_);
     connect(help, &QPushButton::clicked, this, [this] {
-        OpenHelp("window_new_page", session_.ProgramDir(), AppConfig.LanguageCode,
+        OpenHelp("window_new_page", session_.ProgramDir(), session_.Config().LanguageCode,
                  session_.Desktop());
     });
 

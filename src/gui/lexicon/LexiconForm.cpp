@@ -108,7 +108,7 @@ TLexiconForm::TLexiconForm(const fs::path& file, int exportLexicon, TGuiSession&
     connect(remove_, &QPushButton::clicked, this, [this] { Remove(); });
     connect(export_, &QCheckBox::toggled, this, [this](bool on) { lexicon_.SetExportChecked(on); });
     connect(help, &QPushButton::clicked, this, [this] {
-        OpenHelp("window_lexicon", session_.ProgramDir(), AppConfig.LanguageCode,
+        OpenHelp("window_lexicon", session_.ProgramDir(), session_.Config().LanguageCode,
                  session_.Desktop());
     });
     resize(620, 420);

@@ -25,7 +25,7 @@ TfrmAuthorDescription::TfrmAuthorDescription(const std::string& text, TGuiSessio
     help->setAutoDefault(false);
     buttons.row->insertWidget(0, help);
     connect(help, &QPushButton::clicked, this, [&session] {
-        OpenHelp("window_author_desc", session.ProgramDir(), AppConfig.LanguageCode,
+        OpenHelp("window_author_desc", session.ProgramDir(), session.Config().LanguageCode,
                  session.Desktop());
     });
     auto* layout = new QVBoxLayout(this);

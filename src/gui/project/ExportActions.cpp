@@ -157,7 +157,7 @@ void TExportActions::Run(const fs::path& output, const fs::path& folder,
         snapshots.emplace_back(path);
     TStoppingProgress progress(window_.Progress());
     const TExportEnvironment env{
-        lifecycle_.Project,  lifecycle_.Paths,  session_.Paths(), AppConfig,
+        lifecycle_.Project,  lifecycle_.Paths,  session_.Paths(), session_.Config(),
         &session_.Library(), session_.Prompt(), progress};
     UserPrompt& prompt = session_.Prompt();
     TExportResult result;
@@ -183,7 +183,7 @@ void TExportActions::Offline() {
     Prepare();
     TExplorerWizard model =
         TExplorerWizard::Open(session_.Settings(), DesignTemplateNames(session_.ProgramDir()),
-                              AppConfig.DefaultTemplatesDesign, DocumentsFolderText());
+                              session_.Config().DefaultTemplatesDesign, DocumentsFolderText());
     TfrmExplorerWizard wizard(model, session_.Settings(), session_.Language(), Dialogs, &window_);
     if (wizard.exec() != QDialog::Accepted)
         return;
@@ -198,7 +198,7 @@ void TExportActions::Aicc() {
     Prepare();
     TAiccWizard model = TAiccWizard::Open(
         session_.Settings(), DesignTemplateNames(session_.ProgramDir()),
-        AppConfig.DefaultTemplatesDesign, DocumentsFolderText(),
+        session_.Config().DefaultTemplatesDesign, DocumentsFolderText(),
         {LangText("EXPORT_AICC_PROFILE_DEFAULT"), LangText("EXPORT_AICC_PROFILE_LEO")});
     TfrmAiccWizard wizard(model, session_.Settings(), session_.Language(), Dialogs, &window_);
     if (wizard.exec() != QDialog::Accepted)
@@ -241,10 +241,12 @@ void TExportActions::Server(bool exam) {
 void TExportActions::Scenario() {
     Prepare();
     TScenarioWizard model = TScenarioWizard::Open(
-        session_.Settings(), ListReportProfiles(session_.ProgramDir(), AppConfig.LanguageCode),
+        session_.Settings(),
+        ListReportProfiles(session_.ProgramDir(), session_.Config().LanguageCode,
+                           session_.Paths().UserDataDir),
         ScenarioPresetDestination(PathToCp1250(lifecycle_.Project.Folder),
                                   lifecycle_.Project.Title),
-        CourseLanguageCode(AppConfig));
+        CourseLanguageCode(session_.Config()));
     TfrmScenario wizard(model, session_.Settings(), session_.Language(), Dialogs, &window_);
     if (wizard.exec() != QDialog::Accepted)
         return;

@@ -23,7 +23,7 @@ void ConnectProgramActions(TfrmMain& window, TGuiSession& session) {
         });
     window.On("actOptions", [&window, &session] {
         TfrmOptions form(
-            AppConfig, session.ProgramOptions(), session.ProgramDir(),
+            session.Config(), session.ProgramOptions(), session.ProgramDir(),
             [&session] { session.Renderer().Cache().ClearCache(); }, session.Language(), &window);
         form.exec();
     });
@@ -31,15 +31,6 @@ void ConnectProgramActions(TfrmMain& window, TGuiSession& session) {
         TVLMGridOptions form(session.ProgramOptions(), session.Language(), &window);
         form.exec();
     });
-    window.On("actElementPaint", [] { AppConfig.PaintElements = !AppConfig.PaintElements; });
-    // The check marks follow the stored options (the main window watches them).
-    for (const auto& [name, option] : {std::pair{"actElementFrame", kOptElementFrame},
-                                       {"actShowFeedback", kOptShowFeedbacks},
-                                       {"actShowPopups", kOptShowPopups}})
-        window.On(name, [&session, option] {
-            TOptions& options = session.ProgramOptions();
-            options.SetOption(option, !OptionBoolean(options.GetOption(option), true));
-        });
 }
 
 } // namespace vlm

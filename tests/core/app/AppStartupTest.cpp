@@ -83,8 +83,13 @@ TEST(AppStartup, StartLoadsConfigurationAndLanguageThenEndsCleanly) {
     RemoveRunTempDir(*paths);
     EXPECT_FALSE(fs::exists(paths->RunTempDir));
 
-    EXPECT_TRUE(FinishProgramCore(config, data));
-    EXPECT_NE(vlm::test::ReadText(data / "configuration" / "config.ini").find("file=lang.lang"),
+    // The write-back goes to the user's file; the program's stays as it was.
+    const fs::path userFile = home.path() / "config" / "vellumar" / "config.ini";
+    EXPECT_TRUE(FinishProgramCore(config, userFile));
+    const std::string written = vlm::test::ReadText(userFile);
+    EXPECT_NE(written.find("file=lang.lang"), std::string::npos);
+    EXPECT_NE(written.find("lang=EN"), std::string::npos);
+    EXPECT_NE(vlm::test::ReadText(data / "configuration" / "config.ini").find("english.lang"),
               std::string::npos);
 }
 

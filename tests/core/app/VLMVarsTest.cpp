@@ -51,15 +51,49 @@ TEST(VLMVars, ProgramDirInstalledThenWalkingUp) {
     EXPECT_EQ(FindProgramDir(exe, Env({})), dir.path() / "build" / "src" / "share" / "vellumar");
 }
 
-TEST(VLMVars, UserDataDir) {
-    EXPECT_EQ(FindUserDataDir(Env({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/a"}})),
-              fs::path("/x/data/Orvanta/Vellumar 4/4.0"));
-    EXPECT_EQ(FindUserDataDir(Env({{"HOME", "/home/a"}})),
-              fs::path("/home/a/.local/share/Orvanta/Vellumar 4/4.0"));
-    EXPECT_EQ(FindUserDataDir(Env({{"XDG_DATA_HOME", ""}, {"HOME", "/home/a"}})),
-              fs::path("/home/a/.local/share/Orvanta/Vellumar 4/4.0"));
-    EXPECT_EQ(FindUserDataDir(Env({{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/a"}})),
-              fs::path("/home/a/.local/share/Orvanta/Vellumar 4/4.0"));
+TEST(VLMVars, UserFoldersFollowTheXdgRules) {
+    struct {
+        std::map<std::string, std::string> env;
+        const char* data;
+        const char* config;
+    } cases[] = {
+        {{{"XDG_DATA_HOME", "/x/data"}, {"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/a"}},
+         "/x/data/Orvanta/Vellumar 4/4.0",
+         "/x/cfg/vellumar/config.ini"},
+        {{{"HOME", "/home/a"}},
+         "/home/a/.local/share/Orvanta/Vellumar 4/4.0",
+         "/home/a/.config/vellumar/config.ini"},
+        // Empty and relative values are ignored.
+        {{{"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"HOME", "/home/a"}},
+         "/home/a/.local/share/Orvanta/Vellumar 4/4.0",
+         "/home/a/.config/vellumar/config.ini"},
+        {{{"XDG_DATA_HOME", "rel"}, {"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/a"}},
+         "/home/a/.local/share/Orvanta/Vellumar 4/4.0",
+         "/home/a/.config/vellumar/config.ini"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindUserDataDir(Env(c.env)), fs::path(c.data));
+        EXPECT_EQ(FindUserConfigFile(Env(c.env)), fs::path(c.config));
+    }
+}
+
+TEST(VLMVars, InstalledProgramLogsIntoTheUserDataFolder) {
+    TempFolder dir;
+    const fs::path exe = dir.path() / "usr" / "bin" / "vellumar";
+    const fs::path installed = dir.path() / "usr" / "share" / "vellumar";
+    const auto env = Env({{"XDG_DATA_HOME", (dir.path() / "home" / "data").string()}});
+    EXPECT_TRUE(IsInstalledLayout(exe, installed));
+    EXPECT_TRUE(IsInstalledLayout(exe, installed / ""));
+    EXPECT_TRUE(IsInstalledLayout(dir.path() / "usr" / "bin" / "." / "vellumar", installed));
+    EXPECT_FALSE(IsInstalledLayout(exe, dir.path() / "src" / "data"));
+
+    // A build tree keeps the log beside the executable; an installation
+    // writes it into the user's folder, made when missing.
+    EXPECT_EQ(PrepareLogFolder(exe, dir.path() / "src" / "data", env), exe.parent_path());
+    EXPECT_FALSE(fs::exists(dir.path() / "home"));
+    const fs::path folder = PrepareLogFolder(exe, installed, env);
+    EXPECT_EQ(folder, dir.path() / "home" / "data" / "Orvanta" / "Vellumar 4" / "4.0");
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(VLMVars, DerivedPaths) {

@@ -103,6 +103,46 @@ TEST(VLMXConfig, SaveMakesReadOnlyFileWritable) {
     EXPECT_NE(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
 }
 
+TEST(VLMXConfig, UserFileIsReadOverTheProgramsAndWrittenBack) {
+    TempFolder dir;
+    const auto programFile = ConfigFilePath(dir.path() / "share");
+    WriteText(programFile, "[language]\r\nlang=DE\r\n[exports]\r\n"
+                           "defaultTemplatesDesign=Blue\r\n[environmentalveriables]\r\n"
+                           "autoupdate=1\r\n");
+    const std::string programText = ReadText(programFile);
+    const auto userFile = dir.path() / "home" / ".config" / "vellumar" / "config.ini";
+
+    // No user file yet: the program's values.
+    TVLMXConfig c;
+    LoadConfiguration(c, dir.path() / "share", userFile);
+    EXPECT_EQ(c.LanguageCode, "DE");
+    EXPECT_EQ(c.LanguageIndex, 2);
+    EXPECT_TRUE(c.AutoUpdate);
+
+    // The user's choices win key by key; the rest comes from the program's.
+    WriteText(userFile, "[language]\r\nlang=EN\r\n[environmentalveriables]\r\nautoupdate=0\r\n");
+    LoadConfiguration(c, dir.path() / "share", userFile);
+    EXPECT_EQ(c.LanguageCode, "EN");
+    EXPECT_EQ(c.LanguageIndex, 1);
+    EXPECT_FALSE(c.AutoUpdate);
+    EXPECT_EQ(c.DefaultTemplatesDesign, "Blue");
+    EXPECT_EQ(c.LanguageFile, dir.path() / "share" / "configuration" / "lang" / "lang.lang");
+
+    // Written back into a folder that does not exist yet; the program's file stays.
+    const auto fresh = dir.path() / "other" / "vellumar" / "config.ini";
+    c.LanguageCode = "FR";
+    ASSERT_TRUE(SaveConfigurationFile(c, fresh));
+    TVLMXConfig again;
+    LoadConfiguration(again, dir.path() / "share", fresh);
+    EXPECT_EQ(again.LanguageCode, "FR");
+    EXPECT_EQ(again.DefaultTemplatesDesign, "Blue");
+    EXPECT_EQ(ReadText(programFile), programText);
+
+    // A file that cannot be written is reported as a failure.
+    WriteText(dir.path() / "blocked", "x");
+    EXPECT_FALSE(SaveConfigurationFile(c, dir.path() / "blocked" / "config.ini"));
+}
+
 TEST(VLMXConfig, ResetThenSaveStoresDefaults) {
     TempFolder dir;
     TVLMXConfig c = LoadWith(dir, "[language]\r\nlang=EN\r\n[exports]\r\n"

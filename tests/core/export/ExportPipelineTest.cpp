@@ -23,6 +23,30 @@ TEST(ExportPipeline, DesignListAndUserDefinedFallback) {
         EXPECT_FALSE(DesignTemplatePath(p, name)) << name;
 }
 
+TEST(ExportPipeline, UsersOwnDesignsComeFromTheUserDataFolder) {
+    ExportCourse c("pipeline_user_designs");
+    c.program.UserDataDir = c.dir / "user";
+    const auto writeCss = [&](const std::string& design) {
+        const fs::path folder = c.dir / "user" / "templates_design_export" / design;
+        fs::create_directories(folder);
+        ASSERT_TRUE(WriteFileBytes(folder / "own.css", "x"));
+    };
+    writeCss("Own");
+    TVLMProject p(c.project, c.course, c.program, c.config, nullptr);
+    EXPECT_EQ(DesignTemplateList(p),
+              (std::vector<std::string>{"Orvanta - standard", "Mine", "Own"}));
+    EXPECT_EQ(DesignTemplateNames(c.program.ProgramDir, c.program.UserDataDir),
+              DesignTemplateList(p));
+    EXPECT_EQ(DesignTemplatePath(p, "Own"), c.dir / "user" / "templates_design_export" / "Own");
+    // The program's design wins over a user's design of the same name.
+    writeCss("Mine");
+    EXPECT_EQ(DesignTemplatePath(p, "Mine"),
+              c.program.ProgramDir / "user_defined" / "templates_design_export" / "Mine");
+    const fs::path out = c.dir / "out";
+    CopyDesignTemplate(p, "Own", out);
+    EXPECT_EQ(FilesBelow(out), (std::vector<std::string>{"own.css"}));
+}
+
 TEST(ExportPipeline, ExistingDestinationIsConfirmed) {
     struct Case {
         int answer;

@@ -229,6 +229,14 @@ TEST(ScenarioReportTest, ProfilesFromBothFoldersWithTheirNames) {
     EXPECT_EQ(SelectReportProfile(list, "gone"), 2);
     EXPECT_EQ(SelectReportProfile({list[0]}, "gone"), 0);
     EXPECT_EQ(SelectReportProfile({}, "gone"), -1);
+
+    // The user's own profiles come last, from the user's data folder.
+    const fs::path user = program.dir / "home";
+    fs::create_directories(user / "exports" / "Scenario" / "own");
+    fs::copy(kSmall, user / "exports" / "Scenario" / "own");
+    const auto withUser = ListReportProfiles(program.dir.path(), "EN", user);
+    ASSERT_EQ(withUser.size(), 4u);
+    EXPECT_EQ(withUser[3].RtfFile, user / "exports" / "Scenario" / "own" / "report.rtf");
 }
 
 TEST(ScenarioReportTest, ShippedProfilesAreListedInEveryLanguage) {

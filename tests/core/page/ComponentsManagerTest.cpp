@@ -56,6 +56,26 @@ TEST_F(ComponentLibrary, ScanFindsNestedFoldersInNameOrderAndSkipsHiddenOnes) {
     EXPECT_EQ(library.FindByName("Quiz"), nullptr);
 }
 
+TEST(ComponentLibraryUserFolder, UsersOwnComponentsComeLast) {
+    test::FakeUserPrompt prompt;
+    test::TempFolder user;
+    test::WriteText(user / "components" / "own" / "definition.xml",
+                    "<document><class name=\"own\" type=\"api\" /></document>");
+    test::WriteText(user / "components" / "components.xml",
+                    "<struct><item className=\"own\" /></struct>");
+    TComponentsCollection library{prompt};
+    library.LoadLibrary(kLibrary, user.path());
+    ASSERT_FALSE(library.Items().empty());
+    EXPECT_EQ(library.Items().back()->GetName(), "own");
+    EXPECT_EQ(library.FindByName("own")->Folder, user / "components" / "own");
+    EXPECT_NE(library.FindByName("mine"), nullptr); // the program's own user_defined/ stays
+    EXPECT_EQ(library.Order().back(), "own");
+    std::vector<std::string> palette;
+    for (const TPaletteEntry& e : library.PaletteEntries("api"))
+        palette.push_back(e.ClassName);
+    EXPECT_EQ(palette.back(), "own");
+}
+
 TEST_F(ComponentLibrary, OrderHoldsEachNameOnceBuiltInFirst) {
     const auto& order = library.Order();
     ASSERT_EQ(order.size(), 18u + 4u);
