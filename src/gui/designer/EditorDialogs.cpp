@@ -1,0 +1,33 @@
+#include "designer/EditorDialogs.h"
+
+#include "app/GuiSession.h"
+
+#include <QColorDialog>
+#include <QPointer>
+
+namespace vlm {
+
+TDesignerDialogs MakeDesignerDialogs(TGuiSession& /*session*/,
+                                     const std::filesystem::path& /*courseResourcesDir*/,
+                                     QWidget* parent) {
+    TDesignerDialogs dialogs;
+    QPointer<QWidget> owner(parent);
+    dialogs.chooseColor = [owner](TColor initial) -> std::optional<TColor> {
+        // TColor keeps red in the low byte.
+        QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF),
+                            owner.data());
+        dialog.setObjectName("dlgColor");
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const QColor chosen = dialog.selectedColor();
+        return static_cast<TColor>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+    };
+    return dialogs;
+}
+
+std::vector<std::filesystem::path> BridgeFolders(const TGuiSession& session) {
+    return {session.ProgramDir() / "components",
+            session.ProgramDir() / "user_defined" / "components"};
+}
+
+} // namespace vlm
