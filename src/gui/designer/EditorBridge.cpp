@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWebEngineScript>
@@ -234,12 +235,26 @@ std::optional<QVariant> RunScriptAndWait(QWebEnginePage& page, const QString& sc
     return state->value;
 }
 
+namespace {
+
+QString Guarded(const QString& call) {
+    return QStringLiteral("(function(){try{%1;return true;}catch(e){return false;}})()").arg(call);
+}
+
+} // namespace
+
 bool RunPageFunction(QWebEnginePage& page, const QString& call, int timeoutMs) {
-    const auto value = RunScriptAndWait(
-        page,
-        QStringLiteral("(function(){try{%1;return true;}catch(e){return false;}})()").arg(call),
-        timeoutMs);
+    const auto value = RunScriptAndWait(page, Guarded(call), timeoutMs);
     return value && value->toBool();
+}
+
+void RunPageFunctionThen(QWebEnginePage& page, const QString& call, QObject* context,
+                         std::function<void(bool)> done) {
+    QPointer<QObject> alive(context);
+    page.runJavaScript(Guarded(call), [alive, done = std::move(done)](const QVariant& result) {
+        if (alive)
+            done(result.toBool());
+    });
 }
 
 } // namespace vlm

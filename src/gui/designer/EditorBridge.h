@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,5 +55,11 @@ std::optional<QVariant> RunScriptAndWait(QWebEnginePage& page, const QString& sc
 // Runs `call` (for example "getValues()") so that a thrown error or a
 // missing function comes back as false instead of vanishing in the page.
 bool RunPageFunction(QWebEnginePage& page, const QString& call, int timeoutMs = 10000);
+
+// The same without waiting: `done` gets the outcome later, unless `context`
+// is gone by then. Used from the engine's own notifications, where a nested
+// wait would hold back the page's calls.
+void RunPageFunctionThen(QWebEnginePage& page, const QString& call, QObject* context,
+                         std::function<void(bool)> done);
 
 } // namespace vlm

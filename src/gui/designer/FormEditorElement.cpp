@@ -68,22 +68,26 @@ void TFormEditorElement::Loaded(bool ok) {
     if (!ok)
         return;
     setWindowTitle(page_->title());
-    ready_ = RunPageFunction(*page_, QStringLiteral("getValues()"));
-    if (!ready_)
-        session_.Prompt().MessageBox(
-            {}, WithLineBreaks(LangText("ERROR_ELEMENT_PROPERTIES_HTC_INITIATION")),
-            DialogType::Error, kButtonsOK);
+    RunPageFunctionThen(*page_, QStringLiteral("getValues()"), this, [this](bool done) {
+        ready_ = done;
+        if (!done)
+            Tell("ERROR_ELEMENT_PROPERTIES_HTC_INITIATION");
+    });
+}
+
+void TFormEditorElement::Tell(const char* key) {
+    session_.Prompt().MessageBox({}, WithLineBreaks(LangText(key)), DialogType::Error, kButtonsOK);
 }
 
 void TFormEditorElement::accept() {
-    // A page whose setValues() fails has written part of its values, or
-    // none: nothing is carried over and the author is told.
-    if (!RunPageFunction(*page_, QStringLiteral("setValues()"))) {
-        session_.Prompt().MessageBox({}, WithLineBreaks(LangText("ERROR_ELEMENT_PROPERTIES_SAVE")),
-                                     DialogType::Error, kButtonsOK);
-        return;
-    }
-    QDialog::accept();
+    // A page whose setValues() fails may have written part of its values:
+    // nothing is carried over and the author is told.
+    RunPageFunctionThen(*page_, QStringLiteral("setValues()"), this, [this](bool done) {
+        if (done)
+            QDialog::accept();
+        else
+            Tell("ERROR_ELEMENT_PROPERTIES_SAVE");
+    });
 }
 
 } // namespace vlm

@@ -39,6 +39,7 @@ public:
 
 private:
     void Loaded(bool ok);
+    void Tell(const char* key);
 
     TGuiSession& session_;
     TEditorElement editor_;
