@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -32,28 +33,37 @@ std::vector<TTextSlot> TextEntries(QWidget& window) {
             continue;
         if (auto* action = qobject_cast<QAction*>(child))
             entries.push_back({FromQt(name), action->text(), action->toolTip(),
-                             [action](const QString& c, const QString& h) {
-                                 action->setText(c);
-                                 action->setToolTip(h);
-                             }});
+                               [action](const QString& c, const QString& h) {
+                                   action->setText(c);
+                                   action->setToolTip(h);
+                               }});
         else if (auto* button = qobject_cast<QAbstractButton*>(child))
             entries.push_back({FromQt(name), button->text(), button->toolTip(),
-                             [button](const QString& c, const QString& h) {
-                                 button->setText(c);
-                                 button->setToolTip(h);
-                             }});
+                               [button](const QString& c, const QString& h) {
+                                   button->setText(c);
+                                   button->setToolTip(h);
+                               }});
         else if (auto* label = qobject_cast<QLabel*>(child))
             entries.push_back({FromQt(name), label->text(), label->toolTip(),
-                             [label](const QString& c, const QString& h) {
-                                 label->setText(c);
-                                 label->setToolTip(h);
-                             }});
+                               [label](const QString& c, const QString& h) {
+                                   label->setText(c);
+                                   label->setToolTip(h);
+                               }});
+        else if (auto* tree = qobject_cast<QTreeWidget*>(child))
+            // Column captions are named "<list>.Columns[i]" in the language file.
+            for (int i = 0; i < tree->columnCount(); ++i)
+                entries.push_back({FromQt(name) + ".Columns[" + std::to_string(i) + "]",
+                                   tree->headerItem()->text(i),
+                                   {},
+                                   [tree, i](const QString& c, const QString&) {
+                                       tree->headerItem()->setText(i, c);
+                                   }});
         else if (auto* box = qobject_cast<QGroupBox*>(child))
             entries.push_back({FromQt(name), box->title(), box->toolTip(),
-                             [box](const QString& c, const QString& h) {
-                                 box->setTitle(c);
-                                 box->setToolTip(h);
-                             }});
+                               [box](const QString& c, const QString& h) {
+                                   box->setTitle(c);
+                                   box->setToolTip(h);
+                               }});
     }
     return entries;
 }
@@ -76,7 +86,7 @@ void TranslateWindow(QWidget& window, const TLanguage& lang) {
     window.setWindowTitle(ToQt(form.caption));
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i].apply(ToQt(form.components[i].caption.value_or("")),
-                       ToQt(form.components[i].hint.value_or("")));
+                         ToQt(form.components[i].hint.value_or("")));
 }
 
 } // namespace vlm
