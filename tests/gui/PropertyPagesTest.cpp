@@ -143,6 +143,7 @@ TEST_F(PropertyPagesTest, OkIsOneUndoStepAndCancelLeavesThePageAlone) {
             auto& form = static_cast<TFormEditorElement&>(dialog);
             if (QTest::qWaitFor([&] { return form.Ready(); }, 10000))
                 edited = ChangeFirstField(form);
+            test::Shot(form, "property-page-button-pl");
             QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
         });
         const bool changed = EditElementProperties(*session, *designer, *element, nullptr);

@@ -74,8 +74,6 @@ TEST_F(ResourcesTest, AnImportedFileIsPickedForAPicture) {
             manager.ImportAction().trigger();
             if (QTreeWidgetItem* item = manager.Files().currentItem())
                 shownSize = item->text(1);
-            QTest::qWait(300); // the preview
-            test::Shot(manager, "resources-pl");
             QTest::mouseClick(manager.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         });
         // The "..." button beside the picture's file field, clicked with the mouse.
@@ -101,6 +99,38 @@ TEST_F(ResourcesTest, AnImportedFileIsPickedForAPicture) {
     EXPECT_EQ(DecodeStoredValue(image->GetAttributeText("src")), proposed);
     for (const auto& call : prompt.calls)
         ADD_FAILURE() << "told: " << call.text;
+}
+
+// Opened from the standard grid's "..." (not from inside a page's call),
+// the preview shows the selected picture.
+TEST_F(ResourcesTest, ThePreviewShowsTheSelectedPicture) {
+    const fs::path resources = designer->CoursePaths().CourseResourcesDir;
+    fs::create_directories(resources);
+    fs::copy_file(fs::path(VLM_DATA_DIR) / "components/image/resources/vlm_picture.png",
+                  resources / "photo.PNG");
+    fs::create_directories(resources / "sub.png");
+    bool shown = false;
+    int listed = -1;
+    test::OnDialog("frmResources", [&](QWidget& window) {
+        auto& manager = static_cast<TfrmResources&>(window);
+        listed = manager.Files().topLevelItemCount();
+        shown = QTest::qWaitFor(
+            [&] {
+                return RunScriptAndWait(*manager.Preview().page(),
+                                        "(function(){var m=document.getElementById('media');"
+                                        "return !!m && m.naturalWidth > 0;})()")
+                    .value_or(QVariant())
+                    .toBool();
+            },
+            10000);
+        QTest::qWait(500); // painted, for the screenshot
+        test::Shot(manager, "resources-pl");
+        QTest::mouseClick(manager.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    EXPECT_EQ(PickResource(*session, resources, "photo.PNG", 1, nullptr),
+              std::optional<std::string>("photo.PNG"));
+    EXPECT_EQ(listed, 1); // the folder "sub.png" is not a file
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
