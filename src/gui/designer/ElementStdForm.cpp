@@ -70,7 +70,7 @@ QWidget* TfrmElementStd::MakeField(const TStdRow& row, QWidget* box) {
     if (row.integerOnly)
         edit->installEventFilter(this);
     if (row.kind != TStdRowKind::Color && row.kind != TStdRowKind::Path) {
-        edit->setGeometry(kFieldLeft, row.top, 2 * kFieldWidth, 21);
+        edit->setGeometry(kFieldLeft, row.top, kButtonLeft + 21 - kFieldLeft, 21);
         return edit;
     }
     edit->setGeometry(kFieldLeft, row.top, kFieldWidth, 21);
