@@ -56,7 +56,8 @@ std::vector<TTextSlot> TextEntries(QWidget& window) {
                                    tree->headerItem()->text(i),
                                    {},
                                    [tree, i](const QString& c, const QString&) {
-                                       tree->headerItem()->setText(i, c);
+                                       if (!c.isEmpty()) // untranslated columns keep their text
+                                           tree->headerItem()->setText(i, c);
                                    }});
         else if (auto* box = qobject_cast<QGroupBox*>(child))
             entries.push_back({FromQt(name), box->title(), box->toolTip(),
