@@ -3,6 +3,7 @@
 
 #include "app/VLMVars.h"
 #include "common/QtText.h"
+#include "designer/ActionProjectListForm.h"
 #include "designer/ActionsParamForm.h"
 #include "designer/EditorBridge.h"
 #include "designer/ElementEditors.h"
@@ -121,6 +122,37 @@ TEST_F(ActionsTest, AButtonShowsAPictureInTheExportedPage) {
     EXPECT_EQ(seen["caption"].toString(), QStringLiteral("Hello \"you\""));
     EXPECT_TRUE(seen["errors"].toArray().isEmpty())
         << QJsonDocument(seen["errors"].toArray()).toJson().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ActionsTest, ThePagePickerRefusesTheCourseAndGivesThePageNumber) {
+    std::vector<TProjectItem> items(3);
+    const struct {
+        const char* name;
+        int id, position, parent;
+    } rows[] = {{"Course", 0, 1, 0}, {"Chapter", 4, 2, 1}, {"Quiz", 9, 3, 2}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].Name = rows[i].name;
+        items[i].Id = rows[i].id;
+        items[i].Position = rows[i].position;
+        items[i].ParentPosition = rows[i].parent;
+    }
+    TfrmActionProjectList picker(items, 0, "9", session->Language());
+    picker.show();
+    ASSERT_TRUE(picker.Tree().currentItem());
+    EXPECT_EQ(picker.Tree().currentItem()->text(0), QStringLiteral("Quiz")); // the parameter's page
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Go to page"));
+    picker.Tree().setCurrentItem(picker.Tree().topLevelItem(0));
+    QTest::mouseClick(picker.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    EXPECT_TRUE(picker.isVisible()) << "the course itself is no page to jump to";
+    picker.Tree().setCurrentItem(picker.Tree().topLevelItem(0)->child(0));
+    QTest::keyClick(&picker.Tree(), Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.Result(), std::optional<std::string>("4"));
 }
 
 } // namespace
