@@ -157,3 +157,34 @@ TEST_F(PropertyPagesTest, OkIsOneUndoStepAndCancelLeavesThePageAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// A page without getValues is told once and stays open as loaded; OK with a
+// failing setValues keeps the dialog open and takes nothing.
+TEST_F(PropertyPagesTest, APageWithoutItsFunctionsIsToldAndTakesNothing) {
+    TjanXMLNode* element = designer->CreateElement("text", 20, 20);
+    ASSERT_TRUE(element);
+    const fs::path page = dir.Write(
+        "broken/editor.html", "<html><head><title>Zepsuta</title></head>"
+                              "<body dialogWidth=\"333\" dialogHeight=\"222\">x</body></html>");
+    TFormEditorElement form(*session, *designer->Document().DocumentNode(),
+                            element->GetAttributeText("globalIndex"), page, "/r/", {});
+    EXPECT_EQ(form.size(), QSize(333, 222));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.calls.empty(); }, 10000));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Zepsuta"));
+    EXPECT_FALSE(form.Ready());
+    EXPECT_EQ(prompt.calls[0].text, "Nie uda\xB3o si\xEA uruchomi\xE6 okna w\xB3"
+                                    "a\x9C"
+                                    "ciwo\x9C"
+                                    "ci elementu.\r\nStrona edytora komponentu zawiera b\xB3\xB9"
+                                    "d albo nie ma funkcji getValues().");
+    QTest::mouseClick(form.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.calls.size() == 2; }, 10000));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_TRUE(form.Confirm().empty());
+}
+
+} // namespace
