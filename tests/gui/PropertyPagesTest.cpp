@@ -81,7 +81,10 @@ Edited ChangeFirstField(TFormEditorElement& form) {
         [&] {
             const auto now = RunScriptAndWait(page, "VLMEdit.fieldValue(window.vlmField)");
             edited.after = FromQt(now.value_or(QVariant()).toString());
-            return edited.after != edited.before;
+            // Typed text arrives key by key: wait for all of it.
+            const bool typed = edited.how != "space" && edited.how != "down";
+            return edited.after != edited.before &&
+                   (!typed || edited.after.ends_with(FromQt(Typed(edited.how))));
         },
         5000);
     return edited;
