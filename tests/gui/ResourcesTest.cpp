@@ -72,6 +72,21 @@ TEST_F(ResourcesTest, AnImportedFileIsPickedForAPicture) {
                 QTest::mouseClick(ask.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
             });
             manager.ImportAction().trigger();
+            // The preview shows the imported picture, though a page asked.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return RunScriptAndWait(*manager.Preview().page(),
+                                            "(function(){var m=document.getElementById('media');"
+                                            "return !!m && m.naturalWidth > 0;})()")
+                        .value_or(QVariant())
+                        .toBool();
+                },
+                10000))
+                << RunScriptAndWait(*manager.Preview().page(),
+                                    "location.href + ' ' + document.readyState", 2000)
+                       .value_or(QVariant("(no answer)"))
+                       .toString()
+                       .toStdString();
             if (QTreeWidgetItem* item = manager.Files().currentItem())
                 shownSize = item->text(1);
             QTest::mouseClick(manager.findChild<QPushButton*>("btnOk"), Qt::LeftButton);

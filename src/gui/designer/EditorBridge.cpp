@@ -23,6 +23,7 @@ namespace {
 
 const QString kPrefix = QStringLiteral("vlm-external:");
 const QString kScriptName = QStringLiteral("vlmExternalBridge");
+const QString kWait = QStringLiteral("{\"w\":1}");
 
 // The page's text reaches us cut at 10,240 characters: calls go in parts
 // well below that, whatever the prefix and token add.
@@ -40,6 +41,11 @@ const char* const kBridgeScript = R"JS((function () {
     var msg = JSON.stringify({ m: name, a: a }), at = 0;
     for (; msg.length - at > N; at += N) send(P + "+" + msg.substr(at, N));
     var r = JSON.parse(send(P + "=" + msg.substr(at)));
+    // A dialog runs outside the engine's turn: ask again until it answers.
+    while (r.hasOwnProperty("w")) {
+      for (var until = Date.now() + 40; Date.now() < until;) {}
+      r = JSON.parse(send(P + "?"));
+    }
     if (r.hasOwnProperty("e")) throw new Error(r.e);
     return r.v;
   }
@@ -122,6 +128,10 @@ TEditorBridgePage::TEditorBridgePage(const TExternalTable& table, std::vector<fs
         folders_.push_back(Normal(folder));
 }
 
+void TEditorBridgePage::SetDeferredMembers(QStringList members) {
+    deferred_ = std::move(members);
+}
+
 void TEditorBridgePage::AllowFile(const fs::path& file) {
     files_.push_back(Normal(file));
 }
@@ -145,6 +155,7 @@ void TEditorBridgePage::InstallScript(bool withBridge) {
         scripts.remove(old);
     token_ = NewToken();
     pending_.clear();
+    deferredAnswer_.clear();
     if (!withBridge)
         return;
     QJsonArray props, methods;
@@ -186,9 +197,27 @@ bool TEditorBridgePage::javaScriptPrompt(const QUrl& securityOrigin, const QStri
         *result = QString();
         return true;
     }
+    if (kind == u'?') { // a deferred call's answer, once there is one
+        *result = deferredAnswer_.isEmpty() ? kWait : deferredAnswer_;
+        deferredAnswer_.clear();
+        return true;
+    }
     const QString call = pending_ + part;
     pending_.clear();
-    *result = Answer(call);
+    const QString member = QJsonDocument::fromJson(call.toUtf8()).object().value("m").toString();
+    if (!deferred_.contains(member)) {
+        *result = Answer(call);
+        return true;
+    }
+    // A member that opens a window runs after this turn of the engine:
+    // inside it, no page (a preview in that window) could load.
+    deferredAnswer_.clear();
+    const QString token = token_;
+    QTimer::singleShot(0, this, [this, call, token] {
+        if (token == token_) // the page is still the one that asked
+            deferredAnswer_ = Answer(call);
+    });
+    *result = kWait;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "designer/ExternalTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWebEnginePage>
 
@@ -30,6 +31,9 @@ public:
     // the allowed folders, written into the run's working folder.
     void AllowFile(const std::filesystem::path& file);
     bool Allowed(const QUrl& url) const;
+    // Members that open windows: they run after the engine's current turn,
+    // while the page asks again for the answer.
+    void SetDeferredMembers(QStringList members);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -45,6 +49,8 @@ private:
     std::vector<std::filesystem::path> files_;
     QString token_;
     QString pending_; // the parts of a long call received so far
+    QStringList deferred_;
+    QString deferredAnswer_;
 };
 
 // Runs a script in the page and waits for its value, at most `timeoutMs`;

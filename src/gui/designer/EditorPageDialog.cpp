@@ -55,6 +55,7 @@ void TEditorPageDialog::Open(const TExternalTable& table, const std::filesystem:
         PrepareEditorPage(pageFile, session_.Paths().RunTempDir, ContentLanguage());
     page_ = new TEditorBridgePage(table, BridgeFolders(session_));
     page_->AllowFile(prepared.file);
+    page_->SetDeferredMembers({QStringLiteral("ColorDialog"), QStringLiteral("ResourcesForm")});
     page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     browser_->setPage(page_);
     resize(prepared.size.width.value_or(width()), prepared.size.height.value_or(height()));

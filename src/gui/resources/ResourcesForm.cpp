@@ -19,10 +19,13 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace vlm {
@@ -77,6 +80,10 @@ TfrmResources::TfrmResources(TGuiSession& session, fs::path resourcesDir,
     connect(files_, &QTreeWidget::currentItemChanged, this, &TfrmResources::ShowPreview);
     connect(files_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     preview_->setObjectName("EmbeddedWB");
+    // A profile of its own puts the preview in a process of its own: a
+    // property page that asked for this window waits in its process.
+    previewProfile_ = new QWebEngineProfile(this);
+    preview_->setPage(new QWebEnginePage(previewProfile_, preview_));
 
     import_->setObjectName("actImport");
     import_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -102,6 +109,11 @@ TfrmResources::TfrmResources(TGuiSession& session, fs::path resourcesDir,
     TranslateWindow(*this, session.Language());
     // The translation set the captions; the tree's texts come from keys.
     files_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TfrmResources::~TfrmResources() {
+    // The page goes before its profile.
+    delete preview_->page();
 }
 
 void TfrmResources::SetMode(int mode) {
@@ -130,8 +142,11 @@ void TfrmResources::Fill() {
         if (entry.name == remembered_)
             chosen = item;
     }
+    {
+        const QSignalBlocker quiet(files_); // one preview below, not two
+        files_->setCurrentItem(chosen);
+    }
     filling_ = false;
-    files_->setCurrentItem(chosen);
     if (chosen)
         files_->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
     ShowPreview();
@@ -153,12 +168,15 @@ void TfrmResources::ShowPreview() {
     const std::optional<std::string> text = ResourcePreviewText(session_.ProgramDir(), mode_, file);
     if (!text)
         return; // no template: the preview stays as it is
-    // Written beside the run's other pages so that it reads the file from disk.
-    const fs::path page = session_.Paths().RunTempDir / "resource_preview.html";
+    // Written beside the run's other pages so that it reads the file from
+    // disk; two names in turn, so that each preview is a new address and no
+    // reload can land on the page before.
+    previewTurn_ = !previewTurn_;
+    const fs::path page = session_.Paths().RunTempDir /
+                          (previewTurn_ ? "resource_preview_a.html" : "resource_preview_b.html");
     if (!WriteFileBytes(page, *text))
         return;
     preview_->setUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-    preview_->reload();
 }
 
 void TfrmResources::Import() {

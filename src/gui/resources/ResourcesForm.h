@@ -13,6 +13,7 @@
 
 class QAction;
 class QTreeWidget;
+class QWebEngineProfile;
 class QWebEngineView;
 
 namespace vlm {
@@ -25,6 +26,7 @@ public:
     // `resources` (may be null) is the course's register, refreshed by actRefresh.
     TfrmResources(TGuiSession& session, std::filesystem::path resourcesDir,
                   TProjectResources* resources = nullptr, QWidget* parent = nullptr);
+    ~TfrmResources() override;
 
     // The kind shown (1 .. 6, 0 none); setting it selects its node and refills the list.
     void SetMode(int mode);
@@ -55,9 +57,11 @@ private:
     int mode_ = 0;
     std::string remembered_;
     bool filling_ = false;
+    bool previewTurn_ = false;
     QTreeWidget* kinds_;
     QTreeWidget* files_;
     QWebEngineView* preview_;
+    QWebEngineProfile* previewProfile_ = nullptr;
     QAction* import_;
     QAction* refresh_;
 };
