@@ -8,12 +8,14 @@
 #include "designer/ClipboardRecord.h"
 #include "designer/DesignerActions.h"
 #include "designer/EditorMain.h"
+#include "designer/FormEditorElement.h"
 #include "designer/PaintElement.h"
 #include "designer/StatusBarEx.h"
 #include "project/CourseTree.h"
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -567,6 +569,38 @@ TEST_F(DesignerTest, PagePropertiesRecolourTheSurfaceAsOneUndoStep) {
     EXPECT_GT(painted(), 100); // redone
     Trigger("actUndo");
     EXPECT_EQ(painted(), 0);
+}
+
+// The element editors open from the surface: a double click gives the
+// property page (Cancel leaves the page as it was), the actions command its
+// dialog and Ctrl+R the resource manager.
+TEST_F(DesignerTest, EditorsOpenFromTheSurfaceAndCancelLeavesThePage) {
+    OpenPage(Pages()[0]);
+    const std::string name = Create("button", {300, 320});
+    WaitForPictures();
+    const std::string before = Saved();
+    bool ready = false;
+    OnDialog("FormEditorElement", [&ready](QWidget& dialog) {
+        auto& form = static_cast<TFormEditorElement&>(dialog);
+        ready = QTest::qWaitFor([&form] { return form.Ready(); }, 10000);
+        QTest::mouseClick(form.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    QTest::mouseDClick(&Frame(name), Qt::LeftButton, {}, QPoint(10, 10));
+    Idle();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(Saved(), before);
+
+    for (const auto& [command, dialogName] :
+         {std::pair{"actActions", "frmActions"}, {"actResourcesForm", "frmResources"}}) {
+        bool shown = false;
+        OnDialog(dialogName, [&shown](QWidget& dialog) {
+            shown = true;
+            static_cast<QDialog&>(dialog).reject();
+        });
+        Trigger(command);
+        EXPECT_TRUE(shown) << command;
+    }
+    EXPECT_EQ(Saved(), before);
 }
 
 } // namespace

@@ -47,6 +47,7 @@ public:
     bool ShowFeedbacks() const { return showFeedbacks_; }
     bool ElementFrame() const { return elementFrame_; }
     void SetCoursePaths(const TCoursePaths& paths) { paths_ = paths; }
+    const TCoursePaths& CoursePaths() const { return paths_; }
 
     // The page.
     bool OpenPage(const std::filesystem::path& path, const std::string& nodeCaption);

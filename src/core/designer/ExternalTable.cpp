@@ -14,6 +14,11 @@ std::vector<std::string> TExternalTable::Names() const {
     return names;
 }
 
+bool TExternalTable::IsReadOnlyProperty(const std::string& name) const {
+    const auto found = members_.find(name);
+    return found != members_.end() && found->second.maxArgs == 0;
+}
+
 TExternalValue TExternalTable::Call(const std::string& name, const TExternalArgs& args) const {
     const auto found = members_.find(name);
     if (found == members_.end())

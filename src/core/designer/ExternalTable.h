@@ -43,6 +43,8 @@ public:
     void Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Member member);
     bool Has(const std::string& name) const { return members_.contains(name); }
     std::vector<std::string> Names() const;
+    // Members without arguments are read-only properties to a script.
+    bool IsReadOnlyProperty(const std::string& name) const;
 
     // Unknown members, a wrong argument count and every error of a member
     // become EExternalCall; a member never lets anything else through.

@@ -45,7 +45,8 @@ bool IsMediaFile(const std::string& name) {
     if (dot == std::string::npos)
         return false;
     const std::string ext = LowerAscii(name.substr(dot));
-    for (const char* media : {".mp3", ".wav", ".wmv", ".wave", ".avi", ".mpg", ".mpge"})
+    for (const char* media : {".mp3", ".wav", ".wmv", ".wave", ".avi", ".mpg", ".mpge", ".mp4",
+                              ".m4v", ".webm", ".ogv", ".ogg", ".oga", ".m4a", ".aac"})
         if (ext == media)
             return true;
     return false;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -76,7 +77,17 @@ std::vector<TTextSlot> TextEntries(QWidget& window) {
                                            tabs->setTabText(i, c);
                                            tabs->setTabToolTip(i, h);
                                        }});
-        } else if (auto* box = qobject_cast<QGroupBox*>(child))
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(child))
+            // Column captions are named "<list>.Columns[i]" in the language file.
+            for (int i = 0; i < tree->columnCount(); ++i)
+                entries.push_back({FromQt(name) + ".Columns[" + std::to_string(i) + "]",
+                                   tree->headerItem()->text(i),
+                                   {},
+                                   [tree, i](const QString& c, const QString&) {
+                                       if (!c.isEmpty()) // untranslated columns keep their text
+                                           tree->headerItem()->setText(i, c);
+                                   }});
+        else if (auto* box = qobject_cast<QGroupBox*>(child))
             entries.push_back({FromQt(name), box->title(), box->toolTip(),
                                [box](const QString& c, const QString& h) {
                                    box->setTitle(c);

@@ -7,6 +7,7 @@
 #include "common/Progress.h"
 #include "designer/ClipboardRecord.h"
 #include "designer/EditorMain.h"
+#include "designer/ElementEditors.h"
 #include "designer/ExportToXMTWizard.h"
 #include "designer/NewPage.h"
 #include "designer/NewPageForm.h"
@@ -14,10 +15,12 @@
 #include "project/AuthorDescriptionForm.h"
 #include "project/CourseLifecycle.h"
 #include "project/CourseTree.h"
+#include "project/CourseTreeView.h"
 #include "project/MainWindow.h"
 #include "project/PageActions.h"
 #include "render/PageOutputs.h"
 #include "render/PagePreview.h"
+#include "resources/ResourcesForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +107,31 @@ TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
                                       TfrmAuthorDescription::Dialog(session_, &window_)))
                 d.SetModified(true);
         });
+    });
+    // The element editors: property pages, the standard grid, event actions.
+    SetElementEditor([this](TDesignerSession& designer, TjanXMLNode& element, TFrameCommand which) {
+        switch (which) {
+        case TFrameCommand::Properties:
+            EditElementProperties(session_, designer, element, &window_);
+            break;
+        case TFrameCommand::AdvancedProperties:
+            EditElementStyle(session_, designer, element, &window_);
+            break;
+        case TFrameCommand::StandardEditor:
+            EditElementStd(session_, designer, element, &window_);
+            break;
+        case TFrameCommand::Actions:
+            EditActions(&element);
+            break;
+        default:
+            break;
+        }
+    });
+    window_.On("actPageActions", [this] { EditActions(nullptr); });
+    window_.On("actResourcesForm", [this] {
+        TfrmResources form(session_, lifecycle_.Paths.CourseResourcesDir, &lifecycle_.Resources,
+                           &window_);
+        form.exec();
     });
     window_.On("actSaveToXMT", [this, &d] {
         TXMTPlaces places{lifecycle_.Paths.CourseDir, lifecycle_.Paths.CourseResourcesDir,
@@ -212,6 +240,21 @@ void TDesignerActions::Preview() {
     const fs::path page = WritePreviewWindowPage(context, d.PageFile(), progress);
     TfrmPagePreview preview(page, session_.Language(), &window_);
     preview.exec();
+}
+
+void TDesignerActions::EditActions(const TjanXMLNode* element) {
+    // The page picker offers the course's pages in tree order, the one
+    // designed chosen.
+    std::vector<TProjectItem> items;
+    std::size_t selected = 0;
+    for (const TCourseNode* node : lifecycle_.Tree.Nodes()) {
+        if (node->IsRoot())
+            continue;
+        if (node == window_.Tree().CurrentNode())
+            selected = items.size();
+        items.push_back(node->Item());
+    }
+    EditElementActions(session_, editor_.Session(), element, items, selected, &window_);
 }
 
 bool TDesignerActions::EnsurePageDocument(const fs::path& pageFile) {

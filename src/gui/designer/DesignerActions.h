@@ -42,6 +42,8 @@ public:
 
 private:
     bool EnsurePageDocument(const std::filesystem::path& pageFile);
+    // The actions of an element, or of the page when null.
+    void EditActions(const TjanXMLNode* element);
     void Preview();
     void FrameCommand(TFrameCommand command, const QPoint& globalPos);
 

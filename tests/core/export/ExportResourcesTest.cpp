@@ -98,8 +98,10 @@ TEST(MediaExport, DestinationIsCreatedOrReported) {
 }
 
 TEST(MediaExport, MediaExtensions) {
-    for (const char* yes : {"x.mp3", "X.WAV", "a.b.wmv", "w.wave", "v.Avi", "m.mpg", "m.MPGE"})
+    for (const char* yes :
+         {"x.mp3", "X.WAV", "a.b.wmv", "w.wave", "v.Avi", "m.mpg", "m.MPGE", "v.mp4", "v.M4V",
+          "v.webm", "v.ogv", "a.ogg", "a.oga", "a.m4a", "a.aac"})
         EXPECT_TRUE(IsMediaFile(yes)) << yes;
-    for (const char* no : {"x.jpg", "x.html", "x.swf", "mp3", "x.mp3.txt", "x.mp4"})
+    for (const char* no : {"x.jpg", "x.html", "x.swf", "mp3", "x.mp3.txt", "x.svg"})
         EXPECT_FALSE(IsMediaFile(no)) << no;
 }

@@ -40,7 +40,9 @@ TEST(ResourceNewName, ProposesNextFreeNumberBeforeTheExtension) {
 
 TEST(FileFilterList, BuildsTheDialogFilterLastFilterFirst) {
     EXPECT_EQ(FileFiltersOfMode(1).FilterText(),
-              "All (*.bmp;*.png;*.gif;*.jpeg;*.jpg)|*.bmp;*.png;*.gif;*.jpeg;*.jpg|"
+              "All (*.webp;*.svg;*.bmp;*.png;*.gif;*.jpeg;*.jpg)|"
+              "*.webp;*.svg;*.bmp;*.png;*.gif;*.jpeg;*.jpg|"
+              "WebP Image (*.webp)|*.webp|Scalable Vector Graphics (*.svg)|*.svg|"
               "Bitmaps (*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png|"
               "CompuServe GIF Image (*.gif)|*.gif|JPEG Image File (*.jpeg)|*.jpeg|"
               "JPEG Image File (*.jpg)|*.jpg");
@@ -64,8 +66,22 @@ TEST(ResourceKinds, TableOfModes) {
     }
     EXPECT_EQ(ModeOfKind("picture"), 0);
     EXPECT_TRUE(FileFiltersOfMode(0).Count() == 0);
-    EXPECT_EQ(FileFiltersOfMode(2).Count(), 4);
-    EXPECT_EQ(FileFiltersOfMode(3).Count(), 3);
+    EXPECT_EQ(FileFiltersOfMode(2).Count(), 8);
+    EXPECT_EQ(FileFiltersOfMode(3).Count(), 8);
+    // Formats of today's browsers beside the historical ones.
+    for (const auto& [mode, name] : {std::pair{1, "a.SVG"},
+                                     {1, "a.webp"},
+                                     {2, "a.mp4"},
+                                     {2, "a.m4v"},
+                                     {2, "a.webm"},
+                                     {2, "a.ogv"},
+                                     {3, "a.ogg"},
+                                     {3, "a.oga"},
+                                     {3, "a.m4a"},
+                                     {3, "a.aac"},
+                                     {3, "a.webm"}})
+        EXPECT_TRUE(MatchesMode(mode, name)) << mode << " " << name;
+    EXPECT_FALSE(MatchesMode(1, "a.mp4"));
     EXPECT_EQ(FileFiltersOfMode(4).Count(), 2);
     EXPECT_EQ(FileFiltersOfMode(6).FilterText(), "Napisy WebVTT (*.vtt)|*.vtt");
 }
