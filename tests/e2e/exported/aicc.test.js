@@ -46,12 +46,11 @@ function units(dir, name) {
 }
 
 const failed = (mode) => !out[mode] || out[mode].run.status !== 0;
-const noExport = (mode) => 'the AICC export failed: ' + (out[mode].run.knownFault || 'see the export test');
+const noExport = () => 'the AICC export failed: see the export test';
 
 for (const [mode] of MODES) {
   test(`${mode}: the command line exports the course structure files`, { skip: SKIP, timeout: 10000 }, (t) => {
     const { dir, run } = out[mode];
-    if (run.knownFault) t.todo(run.knownFault);
     assert.equal(run.status, 0, run.describe());
     const name = mode + 'course';
     for (const ext of ['.au', '.des', '.cst', '.crs']) assert.ok(fs.existsSync(path.join(dir, name + ext)), name + ext);

@@ -63,12 +63,11 @@ async function openHost(c) {
 
 // A failed export is reported once, in its own test; the browser tests need it.
 const exportedOk = (key) => courses[key] && courses[key].run.status === 0;
-const noExport = (key) => 'the offline export failed: ' + (courses[key].run.knownFault || 'see the export test');
+const noExport = () => 'the offline export failed: see the export test';
 
 for (const [, key] of COURSES) {
   test(`${key}: the command line exports the course to an offline folder`, { skip: SKIP, timeout: 10000 }, (t) => {
     const c = courses[key];
-    if (c.run.knownFault) t.todo(c.run.knownFault);
     assert.equal(c.run.status, 0, c.run.describe());
     for (const f of ['index.html', 'ds_tree.html', 'ds_blank.html', 'pages/lmsrequest/lmsrequest.html']) assert.ok(fs.existsSync(path.join(c.dir, f)), f);
     for (const e of c.entries) if (e.page) assert.ok(fs.existsSync(path.join(c.dir, e.page)), e.page);

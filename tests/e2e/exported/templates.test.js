@@ -47,9 +47,6 @@ for (const { lang, name } of TEMPLATES) {
     const entries = treeEntries(file);
     const out = path.join(dir, 'offline');
     const run = cli.exportCourse('offline', file, out);
-    if (run.knownFault) {
-      t.todo(run.knownFault);
-    }
     assert.equal(run.status, 0, run.describe());
 
     const first = entries[0].page || 'ds_blank.html';

@@ -17,24 +17,12 @@ function missing() {
   return false;
 }
 
-// Faults of the program that these tests found and that are not fixed yet: the
-// test of a run that shows one is marked todo with the reason, so the suite stays
-// green until the fault is fixed and then checks the run in full.
-const KNOWN_FAULTS = [
-  [/AddressSanitizer: stack-buffer-overflow[\s\S]*TCourseWalk::TCourseWalk/,
-    'known fault: vlm::TCourseNode is defined twice (src/core/export/CourseWalk.h struct, src/core/project/CourseNode.h class); ' +
-    'the linker gives the walk\'s nodes the course tree\'s destructor, so TCourseWalk crashes and the offline and AICC exports fail'],
-];
-
 // One run, bounded in time; the output decoded as UTF-8 (the terminal's encoding).
 function run(args, timeout = 60000) {
   const r = spawnSync(CLI, ['--program-dir', DATA, '--yes', '--quiet', ...args], {
     encoding: 'utf8', timeout, env: Object.assign({}, process.env, { ASAN_OPTIONS: process.env.ASAN_OPTIONS || 'detect_leaks=1' }),
   });
   const result = { status: r.status, signal: r.signal, stdout: r.stdout || '', stderr: r.stderr || '', args };
-  const output = result.stderr + result.stdout;
-  const fault = r.status === 0 ? null : KNOWN_FAULTS.find(([re]) => re.test(output));
-  result.knownFault = fault ? fault[1] : null;
   result.describe = () => `vellumar-cli ${args.join(' ')} -> ${r.error ? r.error.message : 'exit ' + r.status}` +
     (r.signal ? ' (' + r.signal + ')' : '') + '\n' + (result.stderr + result.stdout).slice(0, 3000);
   return result;
