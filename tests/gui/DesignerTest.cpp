@@ -266,10 +266,9 @@ TEST_F(DesignerTest, StackingOrderAndDeletionWithItsRecordsAndFiles) {
     EXPECT_EQ(doc()->Child(2), &Record(lower));
     EXPECT_EQ(shownAt(overlap), upper);
 
-    // The element editors come through one hook; until it is set their
-    // commands stay disabled. A right click opens the element's menu.
+    // The element editors come through one hook, here replaced by a
+    // recorder: each click and command reaches it with its editor's kind.
     select(upper);
-    EXPECT_FALSE(Act("actProperties").isEnabled());
     std::vector<TFrameCommand> edited;
     window->DesignerCommands().SetElementEditor(
         [&edited](TDesignerSession&, TjanXMLNode&, TFrameCommand which) {

@@ -34,30 +34,33 @@ TEST(GuiSessions, TwoSessionsSideBySideEachSpeakTheirOwnLanguage) {
     test::FakeUserPrompt prompt;
     auto polish = StartedSession(dir.path() / "pl.conf", "PL", prompt);
     auto english = StartedSession(dir.path() / "en.conf", "EN", prompt);
-    TfrmMain plWindow(*polish);
-    TfrmMain enWindow(*english);
+    // A window lives inside its run: it goes before its session does.
+    auto plWindow = std::make_unique<TfrmMain>(*polish);
+    auto enWindow = std::make_unique<TfrmMain>(*english);
 
     EXPECT_EQ(polish->Config().LanguageCode, "PL");
     EXPECT_EQ(english->Config().LanguageCode, "EN");
     EXPECT_NE(polish->Paths().RunTempDir, english->Paths().RunTempDir);
-    EXPECT_EQ(plWindow.menuBar()->actions().front()->text().remove(QLatin1Char('&')),
+    EXPECT_EQ(plWindow->menuBar()->actions().front()->text().remove(QLatin1Char('&')),
               QStringLiteral("Plik"));
-    EXPECT_EQ(enWindow.menuBar()->actions().front()->text().remove(QLatin1Char('&')),
+    EXPECT_EQ(enWindow->menuBar()->actions().front()->text().remove(QLatin1Char('&')),
               QStringLiteral("File"));
 
     // A command reads the core's texts of its own window's run, whichever
     // session was made last.
     std::string plCode, enCode;
-    plWindow.RunCommand([&] { plCode = LangText("LANG_CODE"); });
-    enWindow.RunCommand([&] { enCode = LangText("LANG_CODE"); });
+    plWindow->RunCommand([&] { plCode = LangText("LANG_CODE"); });
+    enWindow->RunCommand([&] { enCode = LangText("LANG_CODE"); });
     EXPECT_EQ(plCode, "PL");
     EXPECT_EQ(enCode, "EN");
 
     // The older run ends first; the newer one carries on in its language.
     const fs::path plWork = polish->Paths().RunTempDir;
+    plWindow.reset();
     polish.reset();
     EXPECT_FALSE(fs::exists(plWork));
     EXPECT_EQ(LangText("LANG_CODE"), "EN");
+    enWindow.reset();
     english.reset();
     ::unsetenv("VELLUMAR_HOME");
 }

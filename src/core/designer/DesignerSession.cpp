@@ -207,6 +207,11 @@ void TDesignerSession::RebuildElements() {
     frames_.Notify(dcFrames | dcBackground | dcSelection);
 }
 
+void TDesignerSession::PageRecordChanged() {
+    SetModified(true);
+    frames_.Notify(dcBackground);
+}
+
 TBackground TDesignerSession::Background() const {
     TBackground out;
     out.height = contentHeight_;

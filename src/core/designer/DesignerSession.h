@@ -55,6 +55,8 @@ public:
     // `save` false: the page's folder is gone with its page; nothing is written.
     void ClosePage(bool save = true);
     void RebuildElements();
+    // The page record's own attributes (colour, height) were edited.
+    void PageRecordChanged();
     const std::filesystem::path& PageFile() const { return pageFile_; }
     bool Designing() const { return designing_; }
     bool Visible() const { return visible_; }

@@ -91,7 +91,7 @@ TDesignerActions::TDesignerActions(TfrmMain& window, TGuiSession& session,
         d.Change([&] {
             if (EditPagePropertiesWithDialog(d.Document(), d.ContentHeight(), session_,
                                              lifecycle_.Tree.IdCounter, &window_, nullptr))
-                d.SetModified(true);
+                d.PageRecordChanged();
         });
     });
     window_.On("actPageAuthorDesc", [this, &d] {
