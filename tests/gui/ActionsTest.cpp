@@ -32,18 +32,6 @@ protected:
     std::string Language() const override { return "EN"; }
 };
 
-// Chooses the entry of a list with the keyboard, as an author would.
-void Choose(QWidget& dialog, const char* list, const QString& caption) {
-    auto* combo = dialog.findChild<QComboBox*>(list);
-    ASSERT_TRUE(combo) << list;
-    ASSERT_TRUE(combo->isEnabled()) << list;
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < combo->count() && combo->currentText().trimmed() != caption; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-    ASSERT_EQ(combo->currentText().trimmed(), caption) << list;
-}
-
 TEST_F(ActionsTest, AButtonShowsAPictureInTheExportedPage) {
     TjanXMLNode* image = designer->CreateElement("image", 300, 40);
     TjanXMLNode* button = designer->CreateElement("button", 40, 40);
@@ -53,14 +41,14 @@ TEST_F(ActionsTest, AButtonShowsAPictureInTheExportedPage) {
 
     std::string shownRows;
     test::OnDialog("frmActions", [&](QWidget& dialog) {
-        Choose(dialog, "cbEvent", "Click");
-        Choose(dialog, "cbTargetObject", QString::fromStdString("image1"));
-        Choose(dialog, "cbAction", "Show");
+        test::Choose(dialog, "cbEvent", "Click");
+        test::Choose(dialog, "cbTargetObject", QString::fromStdString("image1"));
+        test::Choose(dialog, "cbAction", "Show");
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnEventAdd"), Qt::LeftButton);
         // A second connection whose text parameter comes from its page.
-        Choose(dialog, "cbEvent", "Click");
-        Choose(dialog, "cbTargetObject", QString::fromStdString(LangText("ACTIONS_SELF")));
-        Choose(dialog, "cbAction", "Set caption");
+        test::Choose(dialog, "cbEvent", "Click");
+        test::Choose(dialog, "cbTargetObject", QString::fromStdString(LangText("ACTIONS_SELF")));
+        test::Choose(dialog, "cbAction", "Set caption");
         test::OnDialog("frmActionsParam", [](QWidget& param) {
             auto& form = static_cast<TfrmActionsParam&>(param);
             if (QTest::qWaitFor([&] { return form.Ready(); }, 10000)) {

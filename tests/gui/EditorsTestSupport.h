@@ -3,11 +3,14 @@
 // next modal dialog, and waits that always end.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace vlm::test {
 
@@ -30,6 +33,18 @@ inline void OnDialog(const QString& name, std::function<void(QWidget&)> act, int
         else if (dialog) // unblock the test; it fails on what follows
             dialog->close();
     });
+}
+
+// Chooses the entry of a list with the keyboard, as an author would.
+inline void Choose(QWidget& dialog, const char* list, const QString& caption) {
+    auto* combo = dialog.findChild<QComboBox*>(list);
+    ASSERT_TRUE(combo) << list;
+    ASSERT_TRUE(combo->isEnabled()) << list;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < combo->count() && combo->currentText().trimmed() != caption; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText().trimmed(), caption) << list;
 }
 
 } // namespace vlm::test

@@ -24,7 +24,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 
 using namespace vlm;
 namespace fs = std::filesystem;
@@ -35,34 +34,6 @@ using test::Click;
 using test::Find;
 using test::OnDialog;
 using test::Shot;
-
-// Every file below the folder by relative path, with its bytes.
-std::map<std::string, std::string> TreeFiles(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), root).generic_string()] = test::ReadAll(entry.path());
-    return files;
-}
-
-// The course item's identifier ends in the time its course was last
-// opened, which differs between two programs opening it: that part goes.
-// UTF-16 texts (the manifests) are read as their low bytes.
-std::map<std::string, std::string> WithoutOpeningTime(std::map<std::string, std::string> files,
-                                                      const std::string& rootStamp) {
-    const std::string created = rootStamp.substr(0, rootStamp.rfind('_') + 1);
-    const std::regex stamp(created + "[0-9]+");
-    for (auto& [name, bytes] : files) {
-        if (bytes.starts_with("\xFF\xFE")) {
-            std::string low;
-            for (std::size_t i = 2; i < bytes.size(); i += 2)
-                low += bytes[i];
-            bytes = low;
-        }
-        bytes = std::regex_replace(bytes, stamp, created);
-    }
-    return files;
-}
 
 // What is in the folder the runs make their working folders in.
 std::set<std::string> FolderEntries(const fs::path& folder) {
@@ -227,12 +198,12 @@ TEST_F(ExportWizardsTest, EachWizardWritesWhatTheCommandLineWritesAndRemembersIt
         ASSERT_EQ(run.code, 0) << run.err;
         const fs::path cliOut = cli[4];
         if (std::string(t.extension) == ".zip")
-            EXPECT_EQ(WithoutOpeningTime(test::ReadZip(out), rootStamp),
-                      WithoutOpeningTime(test::ReadZip(cliOut), rootStamp));
+            EXPECT_EQ(test::WithoutOpeningTime(test::ReadZip(out), rootStamp),
+                      test::WithoutOpeningTime(test::ReadZip(cliOut), rootStamp));
         else if (std::string(t.extension) == ".rtf")
             EXPECT_EQ(test::ReadAll(out), test::ReadAll(cliOut));
         else
-            EXPECT_EQ(TreeFiles(out), TreeFiles(cliOut));
+            EXPECT_EQ(test::TreeFiles(out), test::TreeFiles(cliOut));
 
         // Again: the wizard offers the destination it was given, and the
         // finished run opens the folder when asked to.
@@ -294,7 +265,7 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
                 .setEditText(QString::fromStdString(c.output.string()));
         });
         if (c.existing) {
-            EXPECT_EQ(TreeFiles(c.output),
+            EXPECT_EQ(test::TreeFiles(c.output),
                       (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
         } else {
             EXPECT_FALSE(fs::exists(dir / "stop"));

@@ -23,8 +23,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
+#include <string>
 
 namespace vlm::test {
 
@@ -39,6 +43,34 @@ template <class T> T& Find(QWidget& dialog, const char* name) {
     T* found = dialog.findChild<T*>(name);
     EXPECT_TRUE(found) << name;
     return *found;
+}
+
+// Every file below the folder by relative path, with its bytes.
+inline std::map<std::string, std::string> TreeFiles(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).generic_string()] = ReadAll(entry.path());
+    return files;
+}
+
+// The course item's identifier ends in the time its course was last
+// opened, which differs between two programs opening it: that part goes.
+// UTF-16 texts (the manifests) are read as their low bytes.
+inline std::map<std::string, std::string>
+WithoutOpeningTime(std::map<std::string, std::string> files, const std::string& rootStamp) {
+    const std::string created = rootStamp.substr(0, rootStamp.rfind('_') + 1);
+    const std::regex stamp(created + "[0-9]+");
+    for (auto& [name, bytes] : files) {
+        if (bytes.starts_with("\xFF\xFE")) {
+            std::string low;
+            for (std::size_t i = 2; i < bytes.size(); i += 2)
+                low += bytes[i];
+            bytes = low;
+        }
+        bytes = std::regex_replace(bytes, stamp, created);
+    }
+    return files;
 }
 
 // Records what would be handed to the desktop.

@@ -10,6 +10,7 @@
 #include "project/CourseTreeView.h"
 #include "project/MainWindow.h"
 
+#include "EditorsTestSupport.h"
 #include "fakes/Fakes.h"
 #include "fakes/TempFolder.h"
 
@@ -33,24 +34,6 @@
 namespace vlm::test {
 
 namespace fs = std::filesystem;
-
-// Saves a picture of the widget when VLM_SCREENSHOTS names a folder.
-inline void Shot(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("VLM_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-}
-
-// Does `act` on the modal dialog of this name once it is shown.
-inline void OnDialog(const QString& name, std::function<void(QWidget&)> act) {
-    QTimer::singleShot(50, [name, act = std::move(act)] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->objectName() == name)
-            act(*dialog);
-        else
-            OnDialog(name, act);
-    });
-}
 
 // One run of the program on the data folder, in English.
 class MainWindowFixture : public ::testing::Test {

@@ -23,16 +23,32 @@ namespace fs = std::filesystem;
 TPageActions::TPageActions(TfrmMain& window, TGuiSession& session, TCourseLifecycle& lifecycle,
                            TCourseTreeView& tree)
     : window_(window), session_(session), lifecycle_(lifecycle), tree_(tree) {
+    window_.On("actEditContent", [this] {
+        lifecycle_.CourseSaved = false;
+        ChooseKind(ptContent);
+    });
     window_.On("actEditURLLink", [this] { ChooseKind(ptURLLink); });
     window_.On("actEditOutsideDocument", [this] { ChooseKind(ptOutsideDocument); });
     window_.On("actImportPage", [this] { Import(); });
+    // The page's own kind; a page without one is offered a designed page.
+    for (const char* name : {"actEditPage", "actCreateNewPage"})
+        window_.On(name, [this] {
+            TCourseNode* node = tree_.CurrentNode();
+            if (!node || node->IsRoot())
+                return;
+            tree_.setEnabled(false);
+            ChooseKind(node->Item().PageType);
+            tree_.setEnabled(true);
+            lifecycle_.AutoSaveCourse();
+        });
 }
 
 void TPageActions::ChooseKind(int kind) {
     TCourseNode* node = tree_.CurrentNode();
     if (!node || node->IsRoot())
         return;
-    TPageKindSteps steps;
+    // A designed page is made and opened by the designer.
+    TPageKindSteps steps = window_.DesignerHooks().kind;
     UsePageKindDialogs(
         steps, lifecycle_.Tree,
         [this](TInternetAddressDialog& dialog) {
