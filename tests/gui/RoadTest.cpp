@@ -15,6 +15,7 @@
 
 #include "GuiHarness.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,8 +102,10 @@ protected:
             shown = QTest::qWaitFor([&form] { return form.Ready(); }, 10000);
             if (shown)
                 edit(form);
-            if (shot)
+            if (shot) {
+                QTest::qWait(300); // the page's last change painted
                 Shot(form, shot);
+            }
             QTest::mouseClick(form.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         });
         Trigger("actProperties");
@@ -146,6 +149,7 @@ TEST_F(RoadTest, FromANewCourseToATrackedScormPackage) {
         ASSERT_EQ(found.size(), 1);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(found.front()).center());
+        QTest::mouseClick(&Find<QCheckBox>(dialog, "cbPreview"), Qt::LeftButton);
         Shot(dialog, "road-2-new-page");
         Click(dialog, "btnOk");
     });
