@@ -34,7 +34,7 @@ inline std::string FileBytes(const fs::path& file) {
 class DesignerFixture : public MainWindowFixture {
 protected:
     void SetUp() override {
-        Start();
+        Start(startArguments);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         NewCourse();
@@ -133,6 +133,9 @@ protected:
             QTest::mouseRelease(&frame, Qt::LeftButton, {}, to);
         Idle();
     }
+
+    // The program's command line, for a fixture that needs its switches.
+    std::vector<std::string> startArguments;
 
     QString Panel(int index) { return window->StatusBar().Panel(index)->text(); }
 };

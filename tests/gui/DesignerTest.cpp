@@ -103,6 +103,12 @@ TEST_F(DesignerTest, PaletteClickDragResizeAndNudgeEachUndoByteForByte) {
         EXPECT_EQ(frame->width(), 200);
         EXPECT_EQ(frame->Picture().width(), 140);
         EXPECT_EQ(session->Renderer().Renders(), renders);
+        // What the old picture leaves uncovered is white: the grid line at
+        // x 200 does not show through.
+        ASSERT_EQ(frame->x() + 157, 200);
+        const QImage shown =
+            Editor().Surface().grab(QRect(frame->x() + 157, frame->y() + 10, 1, 1)).toImage();
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::white));
         Shot(*window, "designer-resizing");
         QTest::mouseRelease(frame, Qt::LeftButton, {}, {200, 10});
         WaitForPictures();
@@ -268,6 +274,74 @@ TEST_F(DesignerTest, CopyOnOnePagePasteOnAnotherAndIntoASecondCourse) {
     EXPECT_FALSE(fs::exists(travelled));
     ExpectUndoable([&] { Trigger("actPaste"); });
     EXPECT_EQ(FileBytes(travelled), "picture bytes");
+}
+
+// The surface's grid lines in the grid colour and the dashed 1024x768
+// marker; feedbacks and drawn contents switched off and on; a cut element
+// on the clipboard and off the page as one undo step.
+class DebugDesignerTest : public DesignerFixture {
+protected:
+    DebugDesignerTest() { startArguments = {"DEBUG"}; }
+};
+
+TEST_F(DebugDesignerTest, GridMarkerFeedbacksContentsAndCut) {
+    OpenPage(Pages()[3]); // the quiz: options, a check button, two feedbacks
+    const TBackground bg = D().Background();
+    const QColor gridColour(bg.gridColor.red, bg.gridColor.green, bg.gridColor.blue);
+    const QColor markerColour(bg.markerColor.red, bg.markerColor.green, bg.markerColor.blue);
+    auto inColumn = [&](int x, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < Editor().GridImage().height(); ++y)
+            n += Editor().GridImage().pixelColor(x, y) == colour;
+        return n;
+    };
+    if (D().GridShown())
+        Trigger("actGrid");
+    EXPECT_EQ(inColumn(50, gridColour), 0);
+    Trigger("actGrid");
+    EXPECT_GT(inColumn(50, gridColour), Editor().GridImage().height() / 2);
+    // Between the lines only the horizontal ones cross.
+    EXPECT_LT(inColumn(60, gridColour), Editor().GridImage().height() / 20);
+    // The marker's right edge: dashes, not a full line.
+    const int dashes = inColumn(bg.markerRect.x2, markerColour);
+    EXPECT_GT(dashes, 100);
+    EXPECT_LT(dashes, bg.markerRect.y2);
+    Trigger("actGrid");
+
+    EXPECT_TRUE(Frame("feedback1").isVisible());
+    Trigger("actShowFeedback");
+    EXPECT_FALSE(Act("actShowFeedback").isChecked());
+    EXPECT_FALSE(Frame("feedback1").isVisible());
+    EXPECT_TRUE(Frame("button1").isVisible());
+    Trigger("actShowFeedback");
+    EXPECT_TRUE(Frame("feedback1").isVisible());
+
+    // Without contents drawn each frame shows its grey placeholder.
+    const QPoint inside(12, 18);
+    const QColor drawn = Frame("button1").Picture().pixelColor(inside);
+    EXPECT_EQ(drawn, QColor(0x2F, 0x6F, 0xB7));
+    Trigger("actElementPaint");
+    WaitForPictures();
+    std::set<QRgb> placeholder;
+    for (int x = 0; x < 40; ++x)
+        placeholder.insert(Frame("button1").Picture().pixel(x, 30));
+    EXPECT_FALSE(placeholder.count(drawn.rgb()));
+    EXPECT_TRUE(placeholder.count(QColor(0x80, 0x80, 0x80).rgb()));
+    Trigger("actElementPaint");
+    WaitForPictures();
+    EXPECT_EQ(Frame("button1").Picture().pixelColor(inside), drawn);
+
+    QTest::mouseClick(&Frame("button1"), Qt::LeftButton, {}, {20, 10});
+    Idle();
+    prompt.answers.push_back(mrYes);
+    ExpectUndoable([&] { Trigger("actCut"); });
+    // Redone: the element is gone again, and its record is on the clipboard.
+    EXPECT_FALSE(Editor().FrameOf("button1"));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data && data->hasFormat(kClipboardFormat));
+    EXPECT_TRUE(data->data(kClipboardFormat).contains("Check+the+answer"));
+    Trigger("actPaste");
+    EXPECT_TRUE(Editor().FrameOf("button1") || Editor().FrameOf("button2"));
 }
 
 TEST_F(DesignerTest, PopupsHideAndPagesStayWhileAFrameStillRenders) {

@@ -177,9 +177,11 @@ TEST_F(RoadTest, FromANewCourseToATrackedScormPackage) {
 
     // Their properties typed into their own pages: the text's words, the
     // new option as the question's correct answer, Mercury no longer.
+    const QImage blank = Frame(text).Picture();
     EditProperties(text, [](TEditorPageDialog& form) {
         TypeInto(form, "text", QStringLiteral("Take your time."));
     });
+    EXPECT_NE(Frame(text).Picture(), blank) << "the frame shows the new words";
     EXPECT_NE(Property(text, "text").find("Take your time."), std::string::npos)
         << Property(text, "text");
     EditProperties(

@@ -487,10 +487,12 @@ void TfrmEditorMain::RenderFrame(TPaintElement& frame) {
         frame.ShowLost();
         return;
     }
-    // A frame of its old size keeps its picture until the new one comes.
-    if (frame.Picture().size() != frame.size())
+    // Without contents drawn every frame shows its placeholder; with them, a
+    // frame of its old size keeps its picture until the new one comes.
+    const bool paint = session_.Config().PaintElements && !paths_.CourseTempDir.empty();
+    if (!paint || frame.Picture().size() != frame.size())
         frame.ShowPlaceholder();
-    if (!session_.Config().PaintElements || paths_.CourseTempDir.empty())
+    if (!paint)
         return;
     fs::path page;
     try {
