@@ -75,7 +75,16 @@ TEST_F(ActionsTest, AButtonShowsAPictureInTheExportedPage) {
         test::Shot(dialog, "actions-en");
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
     });
+    const std::string before = designer->Document().AsText();
     ASSERT_TRUE(EditElementActions(*session, *designer, button, items, 0, nullptr));
+    // Both connections are one step back and forth.
+    const std::string after = designer->Document().AsText();
+    ASSERT_TRUE(designer->Undo());
+    EXPECT_EQ(designer->Document().AsText(), before);
+    ASSERT_TRUE(designer->Redo());
+    EXPECT_EQ(designer->Document().AsText(), after);
+    button = designer->Document().DocumentNode()->FindChildByAttribute("name", "button1");
+    ASSERT_TRUE(button);
     EXPECT_EQ(shownRows, "Click|image1|Show|" + LangText("ACTIONS_EMPTY") +
                              "|Click|button1|Set caption|Hello \"you\"|");
     for (const auto& call : prompt.calls)
