@@ -3,8 +3,12 @@
 #include "CliTestSupport.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vlm::test {
 namespace {
@@ -21,10 +25,34 @@ bool White(QRgb c) {
 
 using CliRender = ShortCourseTest;
 
+// No display and no platform chosen, as on a server; put back afterwards.
+class NoDisplay {
+public:
+    NoDisplay() {
+        for (const char* name : kNames)
+            if (const char* value = std::getenv(name))
+                saved_.emplace_back(name, value);
+        for (const char* name : kNames)
+            ::unsetenv(name);
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_)
+            ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
 // The title page of the bundled short course: its blue banner across the
 // top, its blue button at 40,400 (200 by 44) and white page between.
+// Drawn off screen by itself where there is no display.
 TEST_F(CliRender, APageAndOneOfItsElements) {
-    const CliRun page = box.Run({"render", "c.vlmproject", "--item", "2", "-o", "page.png"});
+    const CliRun page = [this] {
+        const NoDisplay none;
+        return box.Run({"render", "c.vlmproject", "--item", "2", "-o", "page.png"});
+    }();
     ASSERT_EQ(page.code, 0) << page.err;
     QImage picture(QString::fromStdString((box.work / "page.png").string()));
     ASSERT_EQ(picture.size(), QSize(800, 600));

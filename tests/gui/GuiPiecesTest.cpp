@@ -23,6 +23,8 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace vlm;
 namespace fs = std::filesystem;
 
@@ -178,6 +180,7 @@ TEST(GuiSessionTest, StartsFromTheDataFolderAndCleansUp) {
         EXPECT_NE(session.Library().Definitions(), nullptr);
         workDir = session.Paths().RunTempDir;
         EXPECT_TRUE(fs::is_directory(workDir));
+        std::ofstream(workDir / "ours") << "x";
         // The stored cache size is the renderer's, and a new one takes effect at once.
         EXPECT_EQ(session.Renderer().Cache().CacheSize(), 7);
         session.ProgramOptions().SetOption(kOptCacheSize, std::int32_t{3});
@@ -186,7 +189,9 @@ TEST(GuiSessionTest, StartsFromTheDataFolderAndCleansUp) {
     // The options go back to the store with the session.
     EXPECT_EQ(QtSettingsStore(settings).Read(ProgramOptionsKey(), kOptCacheSize),
               SettingValue(std::int32_t{3}));
-    EXPECT_FALSE(fs::exists(workDir));
+    // Another run may have taken the freed name since: ours is the one with
+    // our file in it.
+    EXPECT_FALSE(fs::exists(workDir / "ours"));
     ::unsetenv("VELLUMAR_HOME");
 }
 

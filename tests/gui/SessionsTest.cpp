@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace vlm;
 namespace fs = std::filesystem;
 
@@ -55,7 +57,9 @@ TEST(GuiSessions, TwoSessionsSideBySideEachSpeakTheirOwnLanguage) {
     EXPECT_EQ(enCode, "EN");
 
     // The older run ends first; the newer one carries on in its language.
-    const fs::path plWork = polish->Paths().RunTempDir;
+    // Another run may take the freed name: ours is the one with our file.
+    const fs::path plWork = polish->Paths().RunTempDir / "ours";
+    std::ofstream(plWork) << "x";
     plWindow.reset();
     polish.reset();
     EXPECT_FALSE(fs::exists(plWork));
