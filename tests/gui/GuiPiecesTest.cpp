@@ -133,6 +133,13 @@ TEST(ProgressFormTest, TranslatedCountsAndEscapeAsksToStop) {
         EXPECT_TRUE(form.isVisible()); // the operation closes it
         form.Close();
         EXPECT_FALSE(form.isVisible());
+        // The next operation counts from the start and may be stopped again.
+        form.SetMax(3);
+        EXPECT_EQ(form.Bar().value(), 0);
+        EXPECT_FALSE(form.Cancelled());
+        form.Step();
+        EXPECT_EQ(form.Bar().value(), 1);
+        form.Close();
     }
 }
 
