@@ -297,7 +297,17 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
         {"actExportAICC", "frmAiccWizard", "cmbDestPath", dir / "keep", true},
         {"actExportScenario", "frmScenario", "cmbDestPath", dir / "stop" / "c" / "report.rtf",
          false},
+        {"actExportVLMServer", "frmServerWizard", "cbxDestFileName", dir / "stop" / "d" / "s.zip",
+         false},
+        {"actExportVLMServerExam", "frmServerWizard", "cbxDestFileName",
+         dir / "stop" / "e" / "x.zip", false},
+        {"actExportResources", "frmExportResourcesWizard", "cbDestPath", dir / "stop" / "f", false},
     };
+    // The media export steps once a file: five files, stopped at the second.
+    for (int i = 1; i <= 5; ++i)
+        std::ofstream(window->Lifecycle().Paths.CourseResourcesDir /
+                      ("clip" + std::to_string(i) + ".mp3"))
+            << "ID3 clip " << i;
     // The runs' working folders are made in a temporary folder of this test's own.
     const fs::path temp = dir / "tmp";
     fs::create_directories(temp);
