@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -531,6 +532,51 @@ TEST_F(DesignerTest, PagePropertiesRecolourTheSurfaceAsOneUndoStep) {
     EXPECT_GT(painted(), 100); // redone
     Trigger("actUndo");
     EXPECT_EQ(painted(), 0);
+}
+
+// The author's note of an element: typed in its dialog, stored URL-style
+// as one undo step; shown again decoded, and a Cancel changes nothing.
+TEST_F(DesignerTest, TheElementsAuthorsNoteIsWrittenThroughItsDialogAsOneUndoStep) {
+    OpenPage(Pages()[0]);
+    const std::string name = Create("button", {300, 320});
+    ASSERT_EQ(Record(name).GetAttributeText("descAuthor"), "");
+    bool shown = false;
+    ExpectUndoable([&] {
+        OnDialog("frmAuthorDescription", [&shown](QWidget& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Author's notes"));
+            auto* memo = dialog.findChild<QPlainTextEdit*>("mmAuthorDesc");
+            ASSERT_TRUE(memo);
+            EXPECT_TRUE(memo->toPlainText().isEmpty());
+            QTest::keyClicks(memo, "Check: 50% done");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        });
+        Trigger("actElementAuthorDesc");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(Record(name).GetAttributeText("descAuthor"), "Check%3a+50%25+done");
+        EXPECT_TRUE(D().Modified());
+    });
+    EXPECT_EQ(Record(name).GetAttributeText("descAuthor"), "Check%3a+50%25+done"); // redone
+
+    // Again (undo and redo left nothing selected): the note as typed;
+    // Cancel leaves the page and the undo list.
+    QTest::mouseClick(&Frame(name), Qt::LeftButton, {}, {10, 10});
+    Idle();
+    const std::string noted = Saved();
+    shown = false;
+    OnDialog("frmAuthorDescription", [&shown](QWidget& dialog) {
+        shown = true;
+        auto* memo = dialog.findChild<QPlainTextEdit*>("mmAuthorDesc");
+        ASSERT_TRUE(memo);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("Check: 50% done"));
+        QTest::keyClicks(memo, " and more");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    Trigger("actElementAuthorDesc");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Saved(), noted);
+    Trigger("actUndo");
+    EXPECT_EQ(Record(name).GetAttributeText("descAuthor"), "");
 }
 
 // The element editors open from the surface: a double click gives the

@@ -9,12 +9,16 @@
 #include "common/DialogSelectDirectory.h"
 #include "common/Encoding.h"
 #include "common/ProgressForm.h"
+#include "designer/DesignerSession.h"
+#include "designer/EditorMain.h"
+#include "designer/PaintElement.h"
 #include "export/WizardSettings.h"
 #include "project/CourseLifecycle.h"
 #include "project/ExportActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -222,6 +226,61 @@ TEST_F(ExportWizardsTest, EachWizardWritesWhatTheCommandLineWritesAndRemembersIt
     }
 }
 
+// An element moved in the designer and not saved is in the export: the
+// page is written before the export reads the course.
+TEST_F(ExportWizardsTest, AnExportTakesTheDesignersUnsavedChange) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TCourseNode* page = window->Lifecycle().Tree.Root()->Child(0);
+    ASSERT_EQ(page->Item().PageType, ptContent);
+    window->Tree().Select(page);
+    Idle();
+    TfrmEditorMain& editor = window->Designer();
+    TDesignerSession& designer = editor.Session();
+    ASSERT_TRUE(designer.Visible());
+    QElapsedTimer clock;
+    clock.start();
+    while (designer.PreviewsPending() && clock.elapsed() < 60000)
+        QTest::qWait(10);
+    ASSERT_FALSE(designer.PreviewsPending());
+    const auto textX = [&designer] {
+        const TjanXMLNode* text =
+            designer.Document().DocumentNode()->FindChildByAttribute("name", "text1");
+        return text ? text->GetAttributeText("x") : std::string("none");
+    };
+    ASSERT_EQ(textX(), "40");
+
+    TPaintElement* frame = editor.FrameOf("text1");
+    ASSERT_TRUE(frame);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, {20, 10});
+    QTest::mousePress(frame, Qt::LeftButton, {}, {20, 10});
+    QTest::mouseMove(frame, {20 + 57, 10});
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, {20 + 57, 10});
+    Idle();
+    ASSERT_EQ(textX(), "97");
+    ASSERT_TRUE(designer.Modified());
+    const fs::path pageFile = window->Lifecycle().Paths.PageFile(page->Item().Id);
+    ASSERT_EQ(test::ReadAll(pageFile).find("x=\"97\""), std::string::npos); // not saved yet
+
+    const fs::path out = dir / "unsaved";
+    prompt.defaultAnswer = mrNo;
+    Export("actExportOfflineExplorer", "frmExplorerWizard", [&out](QWidget& d) {
+        Find<QComboBox>(d, "cbxDestPath").setEditText(QString::fromStdString(out.string()));
+    });
+    // The page's folder has the name of its folder in the course.
+    const fs::path exported = out / "pages" / pageFile.parent_path().filename() / "_page.html";
+    ASSERT_TRUE(fs::exists(exported));
+    // The element's "x" in the script that makes it.
+    const std::string html = test::ReadAll(exported);
+    const std::size_t made = html.find("name: \"text1\"");
+    ASSERT_NE(made, std::string::npos);
+    const std::size_t x = html.find("x: \"", made);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_EQ(html.substr(x + 4, html.find('"', x + 4) - x - 4), "97");
+    EXPECT_FALSE(designer.Modified());
+    EXPECT_NE(test::ReadAll(pageFile).find("x=\"97\""), std::string::npos);
+}
+
 // Escape on the progress window stops the run at its next step: nothing it
 // made stays, and the user is told so.
 TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
@@ -238,7 +297,17 @@ TEST_F(ExportWizardsTest, AStoppedExportLeavesNothingBehind) {
         {"actExportAICC", "frmAiccWizard", "cmbDestPath", dir / "keep", true},
         {"actExportScenario", "frmScenario", "cmbDestPath", dir / "stop" / "c" / "report.rtf",
          false},
+        {"actExportVLMServer", "frmServerWizard", "cbxDestFileName", dir / "stop" / "d" / "s.zip",
+         false},
+        {"actExportVLMServerExam", "frmServerWizard", "cbxDestFileName",
+         dir / "stop" / "e" / "x.zip", false},
+        {"actExportResources", "frmExportResourcesWizard", "cbDestPath", dir / "stop" / "f", false},
     };
+    // The media export steps once a file: five files, stopped at the second.
+    for (int i = 1; i <= 5; ++i)
+        std::ofstream(window->Lifecycle().Paths.CourseResourcesDir /
+                      ("clip" + std::to_string(i) + ".mp3"))
+            << "ID3 clip " << i;
     // The runs' working folders are made in a temporary folder of this test's own.
     const fs::path temp = dir / "tmp";
     fs::create_directories(temp);

@@ -7,6 +7,7 @@
 #include "app/QtUserPrompt.h"
 #include "app/SplashForm.h"
 #include "common/ProgressForm.h"
+#include "designer/EditorBridge.h"
 #include "render/PagePreview.h"
 
 #include "fakes/TempFolder.h"
@@ -134,6 +135,13 @@ TEST(ProgressFormTest, TranslatedCountsAndEscapeAsksToStop) {
         EXPECT_TRUE(form.isVisible()); // the operation closes it
         form.Close();
         EXPECT_FALSE(form.isVisible());
+        // The next operation counts from the start and may be stopped again.
+        form.SetMax(3);
+        EXPECT_EQ(form.Bar().value(), 0);
+        EXPECT_FALSE(form.Cancelled());
+        form.Step();
+        EXPECT_EQ(form.Bar().value(), 1);
+        form.Close();
     }
 }
 
@@ -156,6 +164,71 @@ TEST(PagePreviewTest, TranslatedToolbarShowsThePageAndCloses) {
     Shot(preview, "preview-pl");
     close->trigger();
     EXPECT_FALSE(preview.isVisible());
+
+    // Escape closes it too, wherever the focus is: here inside the page.
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.Browser().setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused &&
+                (focused == &preview.Browser() || preview.Browser().isAncestorOf(focused)));
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&preview] { return !preview.isVisible(); }, 5000));
+}
+
+// A half-second tone as a 16-bit mono WAV file.
+std::string ToneWav() {
+    constexpr std::uint32_t rate = 8000;
+    constexpr std::uint32_t samples = rate / 2;
+    std::string wav;
+    auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    wav += "RIFF";
+    put(36 + samples * 2, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    wav += "data";
+    put(samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put(static_cast<std::uint16_t>(i % 16 < 8 ? 6000 : -6000), 2);
+    return wav;
+}
+
+// A sound the page starts by itself plays in the preview, with no click:
+// the learner hears it as the page opens.
+TEST(PagePreviewTest, ASoundThePageStartsByItselfPlays) {
+    test::TempFolder dir;
+    dir.Write("tone.wav", ToneWav());
+    const fs::path page = dir.Write(
+        "sound.html", "<html><body><audio id=\"a\" src=\"tone.wav\" autoplay loop></audio>"
+                      "</body></html>");
+    TfrmPagePreview preview(page, Language(1));
+    preview.show();
+    bool playing = false;
+    QString state;
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto answer = RunScriptAndWait(
+                *preview.Browser().page(),
+                "(function(){var a=document.getElementById('a');if(!a)return 'none';"
+                "return (a.paused?'paused':'playing')+' '+a.currentTime+' '+a.readyState+"
+                "' '+(a.error?a.error.code:0);})()",
+                2000);
+            state = answer ? answer->toString() : QStringLiteral("no answer");
+            playing = state.startsWith("playing") && state.section(' ', 1, 1).toDouble() > 0;
+            return playing;
+        },
+        15000);
+    EXPECT_TRUE(playing) << state.toStdString();
+    preview.close();
 }
 
 // The program's run as it starts: configuration, language, library and

@@ -2,6 +2,8 @@
 
 #include "fakes/TempFolder.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -90,13 +92,47 @@ TEST_F(Renderer, APageThatNeverFinishesLoadingIsDrawnWithinTheBound) {
     const fs::path page =
         dir.Write("slow.html", "<html><body style=\"margin:0;background:#3050a0\">"
                                "<img src=\"never.png\"></body></html>");
+    QElapsedTimer clock;
+    clock.start();
     const auto bitmap = render.RenderHtml(page, 50, 50);
+    // The bound is 3 s; twice that leaves room for a busy machine, not for a hang.
+    EXPECT_LT(clock.elapsed(), 6000);
     // The engine's reader of the pipe is let go, or it would wait for ever.
     const int writer = ::open((dir / "never.png").c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0)
         ::close(writer);
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(PixelAt(*bitmap, 40, 40), (Rgb{0x30, 0x50, 0xa0}));
+}
+
+// A render asked for while another waits (a timer firing in the
+// renderer's nested loop) is refused and leaves its bitmap alone; the
+// render under way still gives its own page.
+TEST_F(Renderer, ARenderAskedForDuringAnotherIsRefused) {
+    const fs::path outer = dir.Write("outer.html", ColourPage({200, 40, 90}));
+    const fs::path inner = dir.Write("inner.html", ColourPage({20, 180, 60}));
+    const std::vector<std::uint8_t> untouched(30 * 20 * 3, 9);
+    TRgbBitmap innerBitmap{30, 20, untouched};
+    bool innerAsked = false;
+    bool innerRendered = true;
+    std::optional<TRgbBitmap> innerHtml;
+    QTimer::singleShot(0, [&] {
+        innerAsked = true;
+        innerRendered = render.Render("{INNER}", inner, false, innerBitmap);
+        innerHtml = render.RenderHtml(inner, 30, 20);
+    });
+    TRgbBitmap bitmap{60, 40, {}};
+    EXPECT_FALSE(render.Render("{OUTER}", outer, false, bitmap));
+    ASSERT_TRUE(innerAsked); // the timer did fire inside the render
+    EXPECT_FALSE(innerRendered);
+    EXPECT_EQ(innerBitmap.Pixels, untouched);
+    EXPECT_FALSE(innerHtml);
+    EXPECT_EQ(PixelAt(bitmap, 30, 20), (Rgb{200, 40, 90}));
+    EXPECT_EQ(PixelAt(bitmap, 5, 5), (Rgb{0, 0, 0}));
+    // Nothing of the refused one went into the cache; the next render is served.
+    TRgbBitmap after{30, 20, {}};
+    EXPECT_FALSE(render.Render("{INNER}", inner, false, after));
+    EXPECT_EQ(PixelAt(after, 20, 15), (Rgb{20, 180, 60}));
 }
 
 } // namespace

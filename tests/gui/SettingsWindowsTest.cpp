@@ -9,6 +9,7 @@
 #include "app/ProgramOptions.h"
 #include "app/ProgramVersion.h"
 #include "app/VLMXConfig.h"
+#include "common/QtText.h"
 #include "common/Shell.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <QTreeWidget>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace vlm::test {
 namespace {
@@ -300,6 +303,93 @@ TEST_F(MainWindowTest, InPolishTheDialogsSpeakPolish) {
     EXPECT_EQ(session->Dialogs().MessageDlg(LangText("MESSAGE_SAVE_CURRENT_PROJECT"),
                                             DialogType::Confirmation, kButtonsYesNoCancel),
               mrNo);
+}
+
+} // namespace
+} // namespace vlm::test
+
+namespace vlm::test {
+namespace {
+
+// The items of a tree, depth first.
+std::vector<QTreeWidgetItem*> AllItems(QTreeWidget& tree) {
+    std::vector<QTreeWidgetItem*> items;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        items.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        walk(tree.topLevelItem(i));
+    return items;
+}
+
+// The debug menu's inspector: the main window's widgets with where they
+// are and whether they show, and where this run keeps its files, in the
+// language in use.
+TEST_F(MainWindowTest, TheProgramInspectorShowsTheWidgetsAndTheRunsFolders) {
+    Start({"DEBUG"});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    NewCourse();
+    window->CommandsChanged();
+    Idle();
+    ASSERT_TRUE(Act("actProgramInspector").isVisible());
+    const QString runDir = QString::fromStdString(session->Paths().RunTempDir.string());
+    const QString courseFile =
+        QString::fromStdString(window->Lifecycle().Project.FileName.string());
+    ASSERT_FALSE(courseFile.isEmpty());
+    struct Language {
+        const char* command;
+        QString title, runFact, classColumn;
+    };
+    for (const Language& language :
+         {Language{"actLoadLangEN", "Program inspector", "This run's working folder", "Class"},
+          Language{"actLoadLangPL", "Inspektor programu", "Folder roboczy tego uruchomienia",
+                   "Klasa"}}) {
+        SCOPED_TRACE(language.command);
+        Trigger(language.command);
+        bool shown = false;
+        OnDialog("frmProgramInspector", [&](QWidget& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.windowTitle(), language.title);
+            auto* widgets = dialog.findChild<QTreeWidget*>("tvWidgets");
+            auto* facts = dialog.findChild<QTreeWidget*>("lvFacts");
+            ASSERT_TRUE(widgets && facts);
+            EXPECT_EQ(widgets->headerItem()->text(0), language.classColumn);
+            // The window at the top, the course tree somewhere below, shown.
+            ASSERT_GT(widgets->topLevelItemCount(), 0);
+            EXPECT_EQ(widgets->topLevelItem(0)->text(0), QStringLiteral("vlm::TfrmMain"));
+            QTreeWidgetItem* tree = nullptr;
+            for (QTreeWidgetItem* item : AllItems(*widgets)) {
+                EXPECT_NE(item->text(1), QStringLiteral("frmProgramInspector"));
+                if (item->text(1) == QStringLiteral("tvProject"))
+                    tree = item;
+            }
+            ASSERT_TRUE(tree);
+            EXPECT_EQ(tree->text(0), QStringLiteral("vlm::TCourseTreeView"));
+            EXPECT_EQ(tree->checkState(3), Qt::Checked);
+            const QRect at = window->Tree().geometry();
+            EXPECT_EQ(tree->text(2), QStringLiteral("%1, %2  %3 x %4")
+                                         .arg(at.x())
+                                         .arg(at.y())
+                                         .arg(at.width())
+                                         .arg(at.height()));
+            std::map<QString, QString> values;
+            for (QTreeWidgetItem* item : AllItems(*facts))
+                values[item->text(0)] = item->text(1);
+            EXPECT_EQ(values[language.runFact], runDir);
+            EXPECT_EQ(values[ToQt(LangText("INSPECTOR_COURSE_FILE"))], courseFile);
+            EXPECT_EQ(values[ToQt(LangText("INSPECTOR_PROGRAM_DIR"))],
+                      QString::fromStdString(session->ProgramDir().string()));
+            EXPECT_EQ(values[ToQt(LangText("INSPECTOR_LANGUAGE"))],
+                      QString::fromStdString(session->Config().LanguageCode));
+            Shot(dialog, "program-inspector");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        });
+        Trigger("actProgramInspector");
+        EXPECT_TRUE(shown);
+    }
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 
 #include "MainWindowFixture.h"
 
+#include "project/CourseNodeView.h"
+#include "project/CourseTree.h"
+
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
+
+#include <fstream>
 
 namespace vlm::test {
 namespace {
@@ -188,6 +193,72 @@ TEST_F(TreeAndKeysTest, CharacterKeysGoToTheDesignerAndDeleteDeletesItsElementEv
     QTest::keyClick(editor, Qt::Key_Escape);
     window->SetDesignerSurface(nullptr);
     delete surface;
+}
+
+// Each kind of page shows its own image of the tree's list, the course its
+// own, and a page that gets a kind takes that kind's image.
+TEST_F(TreeAndKeysTest, EachPageShowsTheImageOfItsKindAndFollowsAKindChange) {
+    Open();
+    TCourseTreeView& tree = window->Tree();
+    const std::vector<int> images = {kImageOutsideDocument, kImageCourse, kImageNoKind,
+                                     kImageContent, kImageURLLink};
+    // Five different pictures, or a kind could not be told from another.
+    for (std::size_t a = 0; a < images.size(); ++a) {
+        ASSERT_FALSE(tree.Image(images[a]).isNull()) << images[a];
+        for (std::size_t b = a + 1; b < images.size(); ++b)
+            EXPECT_NE(tree.Image(images[a]).pixmap(16, 16).toImage(),
+                      tree.Image(images[b]).pixmap(16, 16).toImage())
+                << images[a] << " " << images[b];
+    }
+    const auto shows = [&tree](const TCourseNode& node, int image) {
+        const QIcon shown = tree.ItemOf(&node)->icon(0);
+        return shown.cacheKey() == tree.Image(image).cacheKey();
+    };
+    TCourseNode* root = window->Lifecycle().Tree.Root();
+    EXPECT_TRUE(shows(*root, kImageCourse));
+    ASSERT_EQ(Page(0).Item().PageType, ptContent);
+    EXPECT_TRUE(shows(Page(0), kImageContent));
+
+    // New pages have no kind yet; one becomes an internet address, the
+    // other an external document, through their dialogs.
+    const fs::path document = dir / "handout.pdf";
+    std::ofstream(document) << "%PDF handout";
+    window->Course().AskFile = [&document](const TFileQuestion&) {
+        return std::optional<fs::path>(document);
+    };
+    const auto addPage = [&] {
+        tree.Select(root);
+        Idle();
+        Trigger("actProjectItemAdd");
+        TCourseNode* page = tree.CurrentNode();
+        EXPECT_NE(page, root);
+        EXPECT_EQ(page->Item().PageType, ptNone);
+        EXPECT_TRUE(shows(*page, kImageNoKind));
+        return page;
+    };
+    TCourseNode* link = addPage();
+    OnDialog("frmURLEdit", [](QWidget& dialog) {
+        auto* address = dialog.findChild<QLineEdit*>("edAddress");
+        ASSERT_TRUE(address);
+        address->setText("www.example.org");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    Trigger("actEditURLLink");
+    ASSERT_EQ(link->Item().PageType, ptURLLink);
+    EXPECT_TRUE(shows(*link, kImageURLLink));
+
+    TCourseNode* external = addPage();
+    OnDialog("frmEditDocFileName", [](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnBrowse"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    Trigger("actEditOutsideDocument");
+    ASSERT_EQ(external->Item().PageType, ptOutsideDocument);
+    EXPECT_TRUE(shows(*external, kImageOutsideDocument));
+    // The others kept theirs.
+    EXPECT_TRUE(shows(*link, kImageURLLink));
+    EXPECT_TRUE(shows(*root, kImageCourse));
+    EXPECT_TRUE(prompt.calls.empty());
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "app/UserPrompt.h"
 #include "common/Encoding.h"
 #include "common/FilesTools.h"
+#include "common/Progress.h"
 #include "export/CourseGuard.h"
+#include "export/ExportEnvironment.h"
 #include "export/ExportPipeline.h"
 #include "export/WizardSettings.h"
 #include "project/CoursePaths.h"
@@ -88,11 +90,12 @@ TMediaExportOptions TExportResourcesWizard::Accept(SettingsStore& store) {
 }
 
 TExportResources::TExportResources(const TProject& project, const TCoursePaths& course,
-                                   UserPrompt& prompt)
-    : project_(project), course_(course), prompt_(prompt) {}
+                                   UserPrompt& prompt, Progress& progress)
+    : project_(project), course_(course), prompt_(prompt), progress_(progress) {}
 
 TExportResult TExportResources::Execute(const TMediaExportOptions& options) {
     report_ = {};
+    TProgressCloser closer(progress_);
     fs::path target = PathFromCp1250(options.destination);
     if (TExportResult r = GuardExport(project_, course_, target, prompt_); !r.Ok())
         return r;
@@ -102,7 +105,9 @@ TExportResult TExportResources::Execute(const TMediaExportOptions& options) {
     if (!fs::is_directory(target, ec))
         return ReportFailure(prompt_, FormatExportMessage("ERROR_SOURCE_DIR_NOT_EXISTS"));
     bool ask = true, overwrite = true;
-    for (const fs::path& file : MediaFiles(course_.CourseResourcesDir)) {
+    const std::vector<fs::path> files = MediaFiles(course_.CourseResourcesDir);
+    progress_.SetMax(static_cast<int>(files.size()));
+    for (const fs::path& file : files) {
         const fs::path to = target / file.filename();
         const bool exists = fs::exists(fs::symlink_status(to, ec));
         if (exists && ask) {
@@ -130,6 +135,7 @@ TExportResult TExportResources::Execute(const TMediaExportOptions& options) {
         }
         if (exists && !overwrite) {
             ++report_.kept;
+            progress_.Step();
             continue;
         }
         if (auto failed = CopyFileWhole(file, to, true)) {
@@ -138,6 +144,7 @@ TExportResult TExportResources::Execute(const TMediaExportOptions& options) {
                                               failed->error.message() + ")");
         }
         ++report_.copied;
+        progress_.Step();
     }
     return TExportResult::Done();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The media export: the course's sound and video files copied into a folder
-// of the user's choice, asking before files of the same name are replaced.
+// of the user's choice, asking before files of the same name are replaced,
+// one progress step per file (large videos take a while).
 
 #include "export/ExportResult.h"
 
@@ -10,6 +11,7 @@
 
 namespace vlm {
 
+class Progress;
 class TProject;
 struct TCoursePaths;
 
@@ -47,7 +49,8 @@ struct TMediaExportReport {
 
 class TExportResources {
 public:
-    TExportResources(const TProject& project, const TCoursePaths& course, UserPrompt& prompt);
+    TExportResources(const TProject& project, const TCoursePaths& course, UserPrompt& prompt,
+                     Progress& progress);
 
     // Copies the media files into the destination, which is created with its
     // parents. Cancel on a question ends the copying (Cancelled, the files
@@ -59,6 +62,7 @@ private:
     const TProject& project_;
     const TCoursePaths& course_;
     UserPrompt& prompt_;
+    Progress& progress_;
     TMediaExportReport report_;
 };
 

@@ -55,6 +55,8 @@ void TProgressForm::Step() {
 }
 
 void TProgressForm::Close() {
+    // The next operation counts from the start, not from where this one ended.
+    bar_->setValue(bar_->minimum());
     hide();
 }
 

@@ -22,19 +22,15 @@ constexpr const char* kNodeFormat = "application/x-vellumar-course-node";
 // The tree scrolls while a drag is this near its top or bottom edge.
 constexpr int kScrollMargin = 30;
 
-QIcon KindIcon(const QStyle& style, int imageIndex) {
-    switch (imageIndex) {
-    case kImageCourse:
-        return style.standardIcon(QStyle::SP_DirHomeIcon);
-    case kImageContent:
-        return style.standardIcon(QStyle::SP_FileIcon);
-    case kImageURLLink:
-        return style.standardIcon(QStyle::SP_DriveNetIcon);
-    case kImageOutsideDocument:
-        return style.standardIcon(QStyle::SP_FileLinkIcon);
-    default:
-        return style.standardIcon(QStyle::SP_FileDialogNewFolder);
-    }
+// The tree's image list, in the order of the core's image indexes.
+std::vector<QIcon> KindImages(const QStyle& style) {
+    std::vector<QIcon> images(kImageURLLink + 1);
+    images[kImageOutsideDocument] = style.standardIcon(QStyle::SP_FileLinkIcon);
+    images[kImageCourse] = style.standardIcon(QStyle::SP_DirHomeIcon);
+    images[kImageNoKind] = style.standardIcon(QStyle::SP_FileDialogNewFolder);
+    images[kImageContent] = style.standardIcon(QStyle::SP_FileIcon);
+    images[kImageURLLink] = style.standardIcon(QStyle::SP_DriveNetIcon);
+    return images;
 }
 
 } // namespace
@@ -54,6 +50,7 @@ TCourseTreeView::TCourseTreeView(TCourseTree& tree, QWidget* parent)
     setAutoScroll(true);
     setAutoScrollMargin(kScrollMargin);
     setAutoExpandDelay(600);
+    images_ = KindImages(*style());
     dragToken_ = QString::number(QRandomGenerator::global()->generate64(), 16);
     connect(this, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item, int) { ItemEdited(item); });
@@ -79,6 +76,12 @@ TCourseNode* TCourseTreeView::NodeOf(const QTreeWidgetItem* item) const {
     if (!item)
         return nullptr;
     return reinterpret_cast<TCourseNode*>(item->data(0, kNodeRole).value<quintptr>());
+}
+
+QIcon TCourseTreeView::Image(int imageIndex) const {
+    if (imageIndex < 0 || imageIndex >= static_cast<int>(images_.size()))
+        return images_[kImageNoKind];
+    return images_[static_cast<std::size_t>(imageIndex)];
 }
 
 TCourseNode* TCourseTreeView::CurrentNode() const {
@@ -108,7 +111,7 @@ void TCourseTreeView::Show(QTreeWidgetItem& item, const TCourseNode& node) {
     const bool wasFilling = filling_;
     filling_ = true;
     item.setText(0, ToQt(NodeText(node)));
-    item.setIcon(0, KindIcon(*style(), NodeImageIndex(node)));
+    item.setIcon(0, Image(NodeImageIndex(node)));
     filling_ = wasFilling;
 }
 

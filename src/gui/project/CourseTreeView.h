@@ -5,10 +5,12 @@
 
 #include "project/CourseTreeObserver.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 class QMimeData;
 
@@ -26,6 +28,8 @@ public:
     TCourseNode* CurrentNode() const;
     void Select(TCourseNode* node);
     QTreeWidgetItem* ItemOf(const TCourseNode* node) const;
+    // The image list's entry of a node image index (CourseNodeView.h).
+    QIcon Image(int imageIndex) const;
     // In-place editing of the selected page's name.
     void StartRename();
     // Texts that come from the language file (the root's).
@@ -67,6 +71,7 @@ private:
     TCourseNode* NodeOf(const QTreeWidgetItem* item) const;
 
     TCourseTree& tree_;
+    std::vector<QIcon> images_;
     std::unordered_map<const TCourseNode*, QTreeWidgetItem*> items_;
     bool filling_ = false;
     QString dragToken_;

@@ -269,8 +269,9 @@ void TExportActions::Media() {
     if (wizard.exec() != QDialog::Accepted)
         return;
     const fs::path output = FromText(wizard.Options().destination);
-    Run(output, output, [&](const TExportEnvironment&) {
-        TExportResources command(lifecycle_.Project, lifecycle_.Paths, session_.Prompt());
+    Run(output, output, [&](const TExportEnvironment& env) {
+        TExportResources command(lifecycle_.Project, lifecycle_.Paths, session_.Prompt(),
+                                 env.progress);
         return command.Execute(wizard.Options());
     });
 }

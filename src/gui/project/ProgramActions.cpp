@@ -3,8 +3,10 @@
 #include "app/GridOptionsForm.h"
 #include "app/GuiSession.h"
 #include "app/OptionsForm.h"
+#include "app/ProgramInspectorForm.h"
 #include "app/ProgramOptions.h"
 #include "app/VLMXConfig.h"
+#include "project/CourseLifecycle.h"
 #include "project/MainWindow.h"
 
 namespace vlm {
@@ -26,6 +28,17 @@ void ConnectProgramActions(TfrmMain& window, TGuiSession& session) {
             session.Config(), session.ProgramOptions(), session.ProgramDir(),
             [&session] { session.Renderer().Cache().ClearCache(); }, session.Language(), &window);
         form.exec();
+    });
+    window.On("actProgramInspector", [&window, &session] {
+        TRunFacts facts{session.ProgramDir(),
+                        session.Paths().UserDataDir,
+                        session.Paths().RunTempDir,
+                        session.Config().LanguageCode,
+                        {}};
+        if (window.Lifecycle().CourseOpen)
+            facts.courseFile = window.Lifecycle().Project.FileName;
+        TfrmProgramInspector inspector(window, facts, session.Language(), &window);
+        inspector.exec();
     });
     window.On("actGridProperties", [&window, &session] {
         TVLMGridOptions form(session.ProgramOptions(), session.Language(), &window);

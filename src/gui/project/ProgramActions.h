@@ -1,6 +1,7 @@
 #pragma once
 // The main window's program commands: exit, the project panel, the
-// language switch, the program and grid options and the stored view options.
+// language switch, the program and grid options, the stored view options and
+// the program inspector.
 
 namespace vlm {
 

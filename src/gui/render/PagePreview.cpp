@@ -27,6 +27,9 @@ TfrmPagePreview::TfrmPagePreview(const std::filesystem::path& pageFile, const TL
     refresh->setShortcut(QKeySequence::Refresh);
     auto* close = toolbar->addAction(QStringLiteral("Close"));
     close->setObjectName("actClose");
+    // A shortcut, not the dialog's own Escape: the page has the focus and
+    // the browser keeps the keys it is given.
+    close->setShortcut(Qt::Key_Escape);
     connect(refresh, &QAction::triggered, browser_, &QWebEngineView::reload);
     connect(close, &QAction::triggered, this, &QDialog::reject);
 

@@ -18,7 +18,8 @@ struct MediaRun : ExportCourse {
     }
     void Existing(const char* file) { EXPECT_TRUE(WriteFileBytes(out / file, "old")); }
     TExportResult Run() {
-        TExportResources command(project, course, prompt);
+        progress.log.clear();
+        TExportResources command(project, course, prompt, progress);
         TExportResult r = command.Execute({out.string()});
         report = command.Report();
         return r;
@@ -36,6 +37,9 @@ TEST(MediaExport, CopiesSoundAndVideoOnly) {
                                                            "b.wav", "d.mpge", "e.wmv"}));
     EXPECT_TRUE(c.prompt.calls.empty());
     EXPECT_EQ(c.report.copied, 6);
+    // One step per file, closed at the end.
+    EXPECT_EQ(c.progress.log, (std::vector<std::string>{"max 6", "step", "step", "step", "step",
+                                                        "step", "step", "close"}));
 }
 
 // Files in name order: .hidden.mp3, CLIP.AVI, a.mp3, b.wav, d.mpge, e.wmv.
