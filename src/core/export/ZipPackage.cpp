@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 24> kStored = {
     "jpg", "jpeg", "png", "gif",  "mp3",  "mp4", "m4a", "m4v", "zip", "gz",  "7z",  "rar",
     "ogg", "oga",  "ogv", "webm", "webp", "avi", "mov", "flv", "swf", "wma", "wmv", "docx"};
 
+// The archiver's default (9) spends twice the time of 3 on text for pages
+// under a tenth smaller: a third of the CPU of a package of thousands of pages.
+constexpr zip_uint32_t kDeflateLevel = 3;
+
 struct Entry {
     std::string name;                   // relative, "/" separators, folders ending in "/"
     fs::path file;                      // empty for folders and files from memory
@@ -198,8 +202,10 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
             added = false;
             break;
         }
-        if (IsStoredExtension(entry.name) &&
-            zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) < 0) {
+        const bool stored = IsStoredExtension(entry.name);
+        if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(index),
+                                     stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     stored ? 0 : kDeflateLevel) < 0) {
             added = false;
             break;
         }
