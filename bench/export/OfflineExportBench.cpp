@@ -79,19 +79,38 @@ int main(int argc, char** argv) {
             return 2;
         }
         pagesWritten = command.PagesReport().pagesWritten;
+        if (pagesWritten != kPages) {
+            std::fprintf(stderr, "export wrote %d of %d pages\n", pagesWritten, kPages);
+            return 2;
+        }
     }
-    // The same export without the media, to show what the pages cost alone.
-    TCoursePaths noMedia = course;
-    noMedia.CourseResourcesDir = runs / "empty";
+    // The same export of a copy of the course without media, to show what the
+    // pages cost alone (the copy's resources folder is inside its own course
+    // folder, or the export refuses it as a link out of the course).
+    TCoursePaths noMedia = TCoursePaths::ForProjectFile(runs / "nomedia" / "course.vlmproject");
     fs::create_directories(noMedia.CourseResourcesDir);
+    for (const auto& item : project.Items) {
+        std::error_code ec;
+        if (!fs::is_regular_file(course.PageFile(item->Id), ec))
+            continue;
+        fs::create_directories(noMedia.PageDir(item->Id));
+        fs::copy_file(course.PageFile(item->Id), noMedia.PageFile(item->Id),
+                      fs::copy_options::overwrite_existing);
+    }
     ::sync();
     NullProgress progress;
     TExportEnvironment env{project, noMedia, program, ProgramConfig(), bench.library.get(),
                            prompt,  progress};
     TVLMExplorerCommand pagesOnly(env);
     auto start = std::chrono::steady_clock::now();
-    pagesOnly.Execute({(runs / "pages-only").string(), "Orvanta - standard"});
+    const TExportResult pagesResult =
+        pagesOnly.Execute({(runs / "pages-only").string(), "Orvanta - standard"});
     const double pagesTime = Seconds(start);
+    if (!pagesResult.Ok() || pagesOnly.PagesReport().pagesWritten != kPages) {
+        std::fprintf(stderr, "export without media failed: %s (%d pages written)\n",
+                     pagesResult.message.c_str(), pagesOnly.PagesReport().pagesWritten);
+        return 2;
+    }
     fs::remove_all(runs);
     const double copy = Median(copyTimes), exported = Median(exportTimes);
     const double ratio = exported / copy;

@@ -12,6 +12,7 @@
 #include "page/ElementFiles.h"
 #include "page/janXMLTree.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kShotWidth = 800;
 constexpr int kShotHeight = 600;
+constexpr const char* kScreenshotMarker = "*[SCREENSHOT]*";
 
 StringList Block(const StringList& lines, const char* start, const char* end) {
     return ExtractLinesBetween(lines, start, end).value_or(StringList());
@@ -366,7 +368,12 @@ void TCourseTemplate::Build(const std::filesystem::path& reportFolder, const TPa
             if (!std::filesystem::is_regular_file(pageFile, ec))
                 continue;
             block = PageBlock(*item, pageFile);
-            picture = Screenshot(pageFile, counter, reportFolder, shot);
+            // Rendering a page costs far more than the rest of its block:
+            // only a block that shows the picture has it taken.
+            if (std::any_of(block.begin(), block.end(), [](const std::string& line) {
+                    return line.find(kScreenshotMarker) != std::string::npos;
+                }))
+                picture = Screenshot(pageFile, counter, reportFolder, shot);
         } else {
             block = blocks_.Page;
             ReplaceFirstInLines(block, "*[PAGE_NAME]*", RtfText(item->Name));
@@ -375,7 +382,7 @@ void TCourseTemplate::Build(const std::filesystem::path& reportFolder, const TPa
         }
         ++counter;
         ReplaceFirstInLines(block, "*[PAGE_NO]*", std::to_string(counter));
-        ReplaceFirstInLines(block, "*[SCREENSHOT]*", picture);
+        ReplaceFirstInLines(block, kScreenshotMarker, picture);
         sink(block);
     }
     sink(blocks_.Footer);

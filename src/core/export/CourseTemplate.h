@@ -57,7 +57,8 @@ public:
     const Blocks& TemplateBlocks() const { return blocks_; }
 
     // The report's lines, handed to `sink` block by block as they are made,
-    // so a report is never held whole; screenshots go to reportFolder/images/<n>.jpg.
+    // so a report is never held whole; screenshots go to reportFolder/images/<n>.jpg,
+    // taken only for pages whose block shows them.
     using TLineSink = std::function<void(const StringList& lines)>;
     void Build(const std::filesystem::path& reportFolder, const TPageShot& shot,
                const TLineSink& sink);

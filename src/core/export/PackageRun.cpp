@@ -13,9 +13,10 @@ TWorkFolder::~TWorkFolder() {
 
 TExportResult PackPackage(const std::filesystem::path& folder,
                           const std::filesystem::path& packageFile, UserPrompt& prompt,
-                          bool replace, const std::filesystem::path& media) {
+                          bool replace, const std::filesystem::path& media,
+                          const std::vector<TPackedBytes>& pages) {
     std::string reason;
-    if (PackFolder(folder, packageFile, &reason, replace, {{"pages/resources", media}}))
+    if (PackFolder(folder, packageFile, &reason, replace, {{"pages/resources", media}}, pages))
         return TExportResult::Done();
     return ReportFailure(prompt, WriteFailedMessage(packageFile) + " (" + reason + ")");
 }

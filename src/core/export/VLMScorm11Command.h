@@ -6,6 +6,9 @@
 #include "export/ExportResult.h"
 #include "export/PackageWizards.h"
 #include "export/VLMProject.h"
+#include "export/ZipPackage.h"
+
+#include <vector>
 
 namespace vlm {
 
@@ -28,6 +31,7 @@ private:
     Random& random_;
     TVLMProject project_;
     TExportPagesReport pages_;
+    std::vector<TPackedBytes> builtPages_; // packed from memory
 };
 
 // Confirms replacing an existing package (Yes, No, Cancel): Yes sets

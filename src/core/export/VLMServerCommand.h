@@ -8,6 +8,9 @@
 #include "export/ExportResult.h"
 #include "export/PackageWizards.h"
 #include "export/VLMProject.h"
+#include "export/ZipPackage.h"
+
+#include <vector>
 
 namespace vlm {
 
@@ -30,6 +33,7 @@ private:
     bool exam_;
     TVLMProject project_;
     TExportPagesReport pages_;
+    std::vector<TPackedBytes> builtPages_; // packed from memory
 };
 
 class TVLMServerExamCommand : public TVLMServerCommand {

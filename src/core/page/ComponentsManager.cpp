@@ -94,21 +94,28 @@ std::string TComponentItem::GetHint() const {
     return {};
 }
 
-void TComponentItem::CollectHeadScripts(std::string& out) {
+void TComponentItem::CollectHeadScripts(std::string& out, const THeadScriptReader& read) {
     if (collecting_)
         return; // an include cycle closes here
     collecting_ = true;
     for (const std::string& name : Includes)
         if (TComponentItem* included = owner_.FindByName(name))
-            included->CollectHeadScripts(out);
+            included->CollectHeadScripts(out, read);
     collecting_ = false;
     if (HeadIncluded)
         return;
     HeadIncluded = true;
-    std::error_code ec;
-    std::optional<std::string> script;
-    if (fs::is_regular_file(HeadScriptFile, ec))
-        script = ReadFileBytes(HeadScriptFile);
+    const std::string* script = nullptr;
+    std::optional<std::string> own;
+    if (read) {
+        script = read(HeadScriptFile);
+    } else {
+        std::error_code ec;
+        if (fs::is_regular_file(HeadScriptFile, ec))
+            own = ReadFileBytes(HeadScriptFile);
+        if (own)
+            script = &*own;
+    }
     if (script) {
         out += *script;
         return;

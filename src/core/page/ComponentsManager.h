@@ -9,6 +9,7 @@
 #include "page/janXMLTree.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 namespace vlm {
 
 class TComponentsCollection;
+
+// A head script's bytes, or null when it cannot be read.
+using THeadScriptReader = std::function<const std::string*(const std::filesystem::path&)>;
 
 class TComponentItem {
 public:
@@ -31,7 +35,8 @@ public:
     std::string GetHint() const;
     // Appends the head scripts of the includes (first) and of this class,
     // each once per page assembly; a missing "head.js" is reported to the user.
-    void CollectHeadScripts(std::string& out);
+    // `read` lets a run read each file once (default: read it every time).
+    void CollectHeadScripts(std::string& out, const THeadScriptReader& read = {});
     // The raw "defaultValue" of a property from the merged definitions.
     std::string DefaultPropertyValue(std::string_view propertyName) const;
 

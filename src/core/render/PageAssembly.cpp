@@ -20,7 +20,10 @@ std::optional<std::string> ProcessSnippet(const TComponentItem* item,
 void CollectElement(TComponentItem& item, const TjanXMLNode& element, TSubstitutions substitutions,
                     std::string& headScript, std::string& bodyScript, std::string& bodyHtml,
                     TSnippetCache& cache) {
-    item.CollectHeadScripts(headScript);
+    item.CollectHeadScripts(headScript, [&cache](const std::filesystem::path& file) {
+        const auto& script = cache.GetRegular(file);
+        return script ? &*script : nullptr;
+    });
     if (auto script = ProcessSnippet(&item, item.BodyScriptFile, element, substitutions, cache))
         bodyScript += *script;
     if (auto html = ProcessSnippet(&item, item.BodyHtmlFile, element, substitutions, cache))

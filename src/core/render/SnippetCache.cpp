@@ -11,4 +11,16 @@ const std::optional<std::string>& TSnippetCache::Get(const std::filesystem::path
     return it->second;
 }
 
+const std::optional<std::string>& TSnippetCache::GetRegular(const std::filesystem::path& file) {
+    auto it = regular_.find(file);
+    if (it == regular_.end()) {
+        std::error_code ec;
+        std::optional<std::string> bytes;
+        if (std::filesystem::is_regular_file(file, ec))
+            bytes = ReadFileBytes(file);
+        it = regular_.emplace(file, std::move(bytes)).first;
+    }
+    return it->second;
+}
+
 } // namespace vlm

@@ -13,11 +13,16 @@ class TSnippetCache {
 public:
     // The file's bytes, or nothing when it cannot be read (also remembered).
     const std::optional<std::string>& Get(const std::filesystem::path& file);
-    void Clear() { files_.clear(); }
-    std::size_t Size() const { return files_.size(); }
+    // The same for a file read only when it is a regular file (head scripts).
+    const std::optional<std::string>& GetRegular(const std::filesystem::path& file);
+    void Clear() {
+        files_.clear();
+        regular_.clear();
+    }
+    std::size_t Size() const { return files_.size() + regular_.size(); }
 
 private:
-    std::map<std::filesystem::path, std::optional<std::string>> files_;
+    std::map<std::filesystem::path, std::optional<std::string>> files_, regular_;
 };
 
 } // namespace vlm

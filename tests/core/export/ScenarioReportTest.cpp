@@ -107,6 +107,35 @@ TEST(ScenarioReportTest, BlocksMacrosAndNumbering) {
     EXPECT_TRUE(r.progress.closed);
 }
 
+TEST(ScenarioReportTest, ScreenshotsAreTakenOnlyForATemplateThatShowsThem) {
+    Report r;
+    ScratchFolder out;
+    r.Build(out.path());
+    // One a page with a document, the unreadable one included.
+    EXPECT_EQ(r.shotPages.size(), 4u);
+
+    // The same profile without the marker: the same report, no picture asked for.
+    ScratchFolder profile;
+    std::string rtf = FileBytes(kSmall / "report.rtf");
+    const std::size_t marker = rtf.find(" *[SCREENSHOT]*");
+    ASSERT_NE(marker, std::string::npos);
+    rtf.erase(marker, std::string(" *[SCREENSHOT]*").size());
+    WriteFileBytes(profile / "report.rtf", rtf);
+    int shots = 0;
+    TCourseTemplate report(r.course.project, r.course.paths, nullptr, r.course.prompt, r.progress,
+                           r.clock);
+    report.LoadTemplates(profile / "report.rtf", kSmall / "report.ini");
+    ScratchFolder bare;
+    const std::string text =
+        Joined(report.Build(bare.path(), [&](const fs::path&) -> std::optional<TRgbBitmap> {
+            ++shots;
+            return FixedBitmap();
+        }));
+    EXPECT_EQ(shots, 0);
+    EXPECT_FALSE(fs::exists(bare / "images"));
+    EXPECT_NE(text.find("{\\pard 2 Wst\xEAp | Kurs BHP & ochrona/Wst\xEAp\n"), std::string::npos);
+}
+
 TEST(ScenarioReportTest, PropertiesLeftAtTheirClassDefaultsAreListed) {
     Report r;
     TComponentsCollection library(r.course.prompt);
@@ -316,8 +345,8 @@ TEST(ScenarioReportTest, ShippedProfilesGiveReportsAnRtfReaderOpens) {
         const bool pictures =
             FileBytes(profile.RtfFile).find("*[SCREENSHOT]*") != std::string::npos;
         EXPECT_EQ(text.find("INCLUDEPICTURE \"images/1.jpg\"") != std::string::npos, pictures);
-        // Every page is shot, whether or not the profile shows the picture.
-        EXPECT_TRUE(fs::exists(file.parent_path() / "images" / "1.jpg"));
+        // A page is shot only when the profile shows the picture.
+        EXPECT_EQ(fs::exists(file.parent_path() / "images" / "1.jpg"), pictures);
     }
     EXPECT_GT(renderer.calls, 0);
     if (!HasProgram("libreoffice"))

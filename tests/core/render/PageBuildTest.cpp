@@ -128,9 +128,14 @@ TEST_F(PageBuild, SnippetFilesAreReadOncePerRun) {
 
     THTMLTemplate first(tmPreview, &library, Course(0), &shared);
     first.BuildPage(kPage);
-    EXPECT_EQ(shared.Size(), 6u); // two snippets of each class, image's missing body.js included
+    // Two snippets and the head script of each class, image's missing body.js
+    // and head.js included.
+    EXPECT_EQ(shared.Size(), 9u);
     fs::remove(copy / "text" / "body.js");
+    fs::remove(copy / "text" / "head.js");
     THTMLTemplate second(tmPreview, &library, Course(0), &shared);
     second.BuildPage(kPage);
     EXPECT_EQ(second.BodyScript(), first.BodyScript());
+    EXPECT_EQ(second.HeadScript(), first.HeadScript());
+    EXPECT_NE(first.HeadScript().find("/* text head */"), std::string::npos);
 }
