@@ -2,6 +2,7 @@
 
 #include "app/IniLang.h"
 #include "app/ProgramVersion.h"
+#include "common/DialogButtons.h"
 #include "common/QtText.h"
 #include "common/StringRoutines.h"
 
@@ -70,13 +71,7 @@ TfrmAbout::TfrmAbout(const TLanguage& lang, QWidget* parent) : QDialog(parent) {
     for (int column = 0; column < libraries->columnCount(); ++column)
         libraries->resizeColumnToContents(column);
 
-    auto* close = new QPushButton(ToQt(lang.LangText("ABOUT_CLOSE")), this);
-    close->setObjectName("btnClose");
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(close);
+    QBoxLayout* row = MakeCloseButtonRow(*this, ToQt(lang.LangText("ABOUT_CLOSE")));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(48, 48));

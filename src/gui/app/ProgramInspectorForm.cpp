@@ -1,6 +1,7 @@
 #include "app/ProgramInspectorForm.h"
 
 #include "app/IniLang.h"
+#include "common/DialogButtons.h"
 #include "common/QtText.h"
 #include "common/WindowTranslation.h"
 
@@ -52,13 +53,7 @@ TfrmProgramInspector::TfrmProgramInspector(const QWidget& inspected, const TRunF
     runLayout->addWidget(facts_);
     tabs->addTab(runPage, QStringLiteral("This run"));
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName("btnClose");
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(close);
+    QBoxLayout* row = MakeCloseButtonRow(*this, QStringLiteral("&Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addLayout(row);

@@ -1,5 +1,6 @@
 #include "app/TextViewForm.h"
 
+#include "common/DialogButtons.h"
 #include "common/FileWrite.h"
 #include "common/QtText.h"
 
@@ -22,13 +23,7 @@ TfrmTextView::TfrmTextView(const QString& caption, const std::filesystem::path& 
     // The list lines its columns up with spaces.
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text->setPlainText(ToQt(ReadFileBytes(file).value_or(std::string())));
-    auto* close = new QPushButton(closeText, this);
-    close->setObjectName("btnClose");
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(close);
+    QBoxLayout* row = MakeCloseButtonRow(*this, closeText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(row);

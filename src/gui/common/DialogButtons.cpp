@@ -21,4 +21,15 @@ TDialogButtons MakeDialogButtons(QDialog& dialog) {
     return {row, ok, cancel};
 }
 
+QBoxLayout* MakeCloseButtonRow(QDialog& dialog, const QString& caption) {
+    auto* close = new QPushButton(caption, &dialog);
+    close->setObjectName("btnClose");
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(close);
+    return row;
+}
+
 } // namespace vlm

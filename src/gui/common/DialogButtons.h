@@ -5,6 +5,7 @@
 class QBoxLayout;
 class QDialog;
 class QPushButton;
+class QString;
 
 namespace vlm {
 
@@ -16,5 +17,8 @@ struct TDialogButtons {
 
 // OK accepts the dialog and Cancel rejects it.
 TDialogButtons MakeDialogButtons(QDialog& dialog);
+
+// One default button "btnClose" at the right that accepts the dialog.
+QBoxLayout* MakeCloseButtonRow(QDialog& dialog, const QString& caption);
 
 } // namespace vlm
