@@ -13,10 +13,9 @@ TWorkFolder::~TWorkFolder() {
 
 TExportResult PackPackage(const std::filesystem::path& folder,
                           const std::filesystem::path& packageFile, UserPrompt& prompt,
-                          bool replace, const std::filesystem::path& media,
-                          const std::vector<TPackedBytes>& pages) {
+                          bool replace, const std::filesystem::path& media) {
     std::string reason;
-    if (PackFolder(folder, packageFile, &reason, replace, {{"pages/resources", media}}, pages))
+    if (PackFolder(folder, packageFile, &reason, replace, {{"pages/resources", media}}))
         return TExportResult::Done();
     return ReportFailure(prompt, WriteFailedMessage(packageFile) + " (" + reason + ")");
 }

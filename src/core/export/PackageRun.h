@@ -3,7 +3,6 @@
 
 #include "common/RunFolderMark.h"
 #include "export/ExportResult.h"
-#include "export/ZipPackage.h"
 
 #include <filesystem>
 #include <vector>
@@ -33,10 +32,9 @@ private:
 // package stays until the new one is whole.
 // `media` is the course's resources folder, packed as the folder's
 // pages/resources straight from the course (the pages were built without a
-// copy of it); `pages` are the built pages, packed from memory.
+// copy of it).
 TExportResult PackPackage(const std::filesystem::path& folder,
                           const std::filesystem::path& packageFile, UserPrompt& prompt,
-                          bool replace, const std::filesystem::path& media,
-                          const std::vector<TPackedBytes>& pages = {});
+                          bool replace, const std::filesystem::path& media);
 
 } // namespace vlm

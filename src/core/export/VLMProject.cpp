@@ -152,10 +152,6 @@ bool TVLMProject::ExportPage(const TProjectItem& item, const fs::path& outputRoo
         // One page that cannot be read or built does not stop the export.
         return false;
     }
-    if (pageSink_) {
-        pageSink_("pages/" + PageFolderName(item.Id) + "/_page.html", page.GetContent());
-        return true;
-    }
     // A plain write: the output is made anew, so the safe replace of the
     // page template (a synced temporary file per page) only costs time. A
     // page not written whole (a full disk) ends the export.

@@ -70,12 +70,6 @@ public:
     // Packages add the media to the archive from the course itself; a copy
     // would only be read back and deleted.
     void LeaveMediaInCourse() { copyMedia_ = false; }
-    // Built pages handed over as (name below the output root, "/"
-    // separators; bytes) instead of written there: a package takes them
-    // from memory rather than from thousands of files written, listed and
-    // deleted again.
-    using TPageSink = std::function<void(std::string name, std::string bytes)>;
-    void SendPagesTo(TPageSink sink) { pageSink_ = std::move(sink); }
     // The manifests' facts of each page taken from the document the page is
     // built from, instead of reading every page document a second time.
     void CollectPageFacts() { collectFacts_ = true; }
@@ -125,7 +119,6 @@ private:
     TComponentsCollection* components_;
     bool copyMedia_ = true;
     bool collectFacts_ = false;
-    TPageSink pageSink_;
     TSnippetCache snippets_; // the snippet files, read once per run
 };
 

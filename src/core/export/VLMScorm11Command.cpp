@@ -62,16 +62,9 @@ TExportResult TVLMScorm11Command::Execute(const TScormOptions& options) {
         if (TExportResult r = PreparePackageFolders(file, random_, env_.prompt, workDir); !r.Ok())
             return r;
         TWorkFolder work(workDir);
-        builtPages_.clear();
-        project_.SendPagesTo([this](std::string name, std::string bytes) {
-            builtPages_.push_back({std::move(name), std::move(bytes)});
-        });
-        TExportResult r = Assemble(work.Path(), options);
-        if (r.Ok())
-            r = PackPackage(work.Path(), file, env_.prompt, replace, env_.course.CourseResourcesDir,
-                            builtPages_);
-        builtPages_ = {};
-        return r;
+        if (TExportResult r = Assemble(work.Path(), options); !r.Ok())
+            return r;
+        return PackPackage(work.Path(), file, env_.prompt, replace, env_.course.CourseResourcesDir);
     });
 }
 

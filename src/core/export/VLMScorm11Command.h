@@ -6,9 +6,6 @@
 #include "export/ExportResult.h"
 #include "export/PackageWizards.h"
 #include "export/VLMProject.h"
-#include "export/ZipPackage.h"
-
-#include <vector>
 
 namespace vlm {
 
@@ -31,7 +28,6 @@ private:
     Random& random_;
     TVLMProject project_;
     TExportPagesReport pages_;
-    std::vector<TPackedBytes> builtPages_; // packed from memory
 };
 
 // Confirms replacing an existing package (Yes, No, Cancel): Yes sets

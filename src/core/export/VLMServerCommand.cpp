@@ -35,16 +35,9 @@ TExportResult TVLMServerCommand::Execute(const TServerOptions& options) {
         if (TExportResult r = PreparePackageFolders(file, random_, env_.prompt, workDir); !r.Ok())
             return r;
         TWorkFolder work(workDir);
-        builtPages_.clear();
-        project_.SendPagesTo([this](std::string name, std::string bytes) {
-            builtPages_.push_back({std::move(name), std::move(bytes)});
-        });
-        TExportResult r = Assemble(work.Path());
-        if (r.Ok())
-            r = PackPackage(work.Path(), file, env_.prompt, true, env_.course.CourseResourcesDir,
-                            builtPages_);
-        builtPages_ = {};
-        return r;
+        if (TExportResult r = Assemble(work.Path()); !r.Ok())
+            return r;
+        return PackPackage(work.Path(), file, env_.prompt, true, env_.course.CourseResourcesDir);
     });
 }
 

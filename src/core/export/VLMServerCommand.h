@@ -8,9 +8,6 @@
 #include "export/ExportResult.h"
 #include "export/PackageWizards.h"
 #include "export/VLMProject.h"
-#include "export/ZipPackage.h"
-
-#include <vector>
 
 namespace vlm {
 
@@ -33,7 +30,6 @@ private:
     bool exam_;
     TVLMProject project_;
     TExportPagesReport pages_;
-    std::vector<TPackedBytes> builtPages_; // packed from memory
 };
 
 class TVLMServerExamCommand : public TVLMServerCommand {

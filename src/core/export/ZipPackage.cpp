@@ -4,13 +4,8 @@
 
 #include <zip.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <fstream>
-#include <map>
 #include <vector>
 
 namespace vlm {
@@ -28,10 +23,8 @@ constexpr std::array<std::string_view, 24> kStored = {
 constexpr zip_uint32_t kDeflateLevel = 3;
 
 struct Entry {
-    std::string name;                   // relative, "/" separators, folders ending in "/"
-    fs::path file;                      // empty for folders and files from memory
-    const std::string* bytes = nullptr; // a file from memory
-    bool IsFolder() const { return file.empty() && !bytes; }
+    std::string name; // relative, "/" separators, folders ending in "/"
+    fs::path file;    // empty for folders
 };
 
 // Every folder and file below root, named `prefix` + its relative path.
@@ -60,46 +53,10 @@ bool Collect(const fs::path& root, std::vector<Entry>& out, std::string& error,
     return true;
 }
 
-// Both sorted by name; an entry of `over` replaces one of the same name in `base`.
-void MergeOver(std::vector<Entry>& base, std::vector<Entry>&& over) {
-    std::vector<Entry> merged;
-    merged.reserve(base.size() + over.size());
-    std::size_t i = 0, k = 0;
-    while (i < base.size() || k < over.size()) {
-        if (k == over.size() || (i < base.size() && base[i].name < over[k].name)) {
-            merged.push_back(std::move(base[i++]));
-            continue;
-        }
-        if (i < base.size() && base[i].name == over[k].name)
-            ++i;
-        merged.push_back(std::move(over[k++]));
-    }
-    base = std::move(merged);
-}
-
-// The files from memory and the folders above them, sorted; of two files of
-// one name the later wins, as the later write would have.
-std::vector<Entry> MemoryEntries(const std::vector<TPackedBytes>& files) {
-    std::map<std::string, const std::string*> byName;
-    for (const TPackedBytes& f : files) {
-        byName.insert_or_assign(f.name, &f.bytes);
-        for (std::size_t slash = f.name.find('/'); slash != std::string::npos;
-             slash = f.name.find('/', slash + 1))
-            byName.emplace(f.name.substr(0, slash + 1), nullptr);
-    }
-    std::vector<Entry> out;
-    out.reserve(byName.size());
-    for (const auto& [name, bytes] : byName)
-        out.push_back({name, {}, bytes});
-    return out;
-}
-
 // Sorted names keep the archive the same from run to run; a packed folder's
-// entries win over the working folder's of the same names, and files from
-// memory over both.
+// entries win over the working folder's of the same names.
 bool CollectAll(const fs::path& root, const std::vector<TPackedFolder>& folders,
-                const std::vector<TPackedBytes>& files, std::vector<Entry>& out,
-                std::string& error) {
+                std::vector<Entry>& out, std::string& error) {
     std::vector<Entry> packed;
     for (const TPackedFolder& f : folders) {
         packed.push_back({f.name + "/", {}});
@@ -112,23 +69,20 @@ bool CollectAll(const fs::path& root, const std::vector<TPackedFolder>& folders,
     const auto byName = [](const Entry& a, const Entry& b) { return a.name < b.name; };
     std::stable_sort(packed.begin(), packed.end(), byName);
     std::sort(out.begin(), out.end(), byName);
-    MergeOver(out, std::move(packed));
-    if (!files.empty())
-        MergeOver(out, MemoryEntries(files));
-    return true;
-}
-
-// The mode a file written by this process gets (0644 less the umask), so a
-// file from memory is packed as the same file written first would have been.
-zip_uint32_t NewFileMode() {
-    unsigned mask = 022;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Umask:", 0) == 0) {
-            mask = static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
-            break;
+    std::vector<Entry> merged;
+    merged.reserve(out.size() + packed.size());
+    std::size_t i = 0, k = 0;
+    while (i < out.size() || k < packed.size()) {
+        if (k == packed.size() || (i < out.size() && out[i].name < packed[k].name)) {
+            merged.push_back(std::move(out[i++]));
+            continue;
         }
-    return S_IFREG | (0644u & ~mask);
+        if (i < out.size() && out[i].name == packed[k].name)
+            ++i;
+        merged.push_back(std::move(packed[k++]));
+    }
+    out = std::move(merged);
+    return true;
 }
 
 std::string Reason(zip_t* zip) {
@@ -150,7 +104,7 @@ bool IsStoredExtension(std::string_view fileName) {
 }
 
 bool PackFolder(const fs::path& root, const fs::path& archive, std::string* error, bool replace,
-                const std::vector<TPackedFolder>& folders, const std::vector<TPackedBytes>& files) {
+                const std::vector<TPackedFolder>& folders) {
     std::string reason;
     const auto fail = [&](std::string text) {
         if (error)
@@ -158,7 +112,7 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
         return false;
     };
     std::vector<Entry> entries;
-    if (!CollectAll(root, folders, files, entries, reason))
+    if (!CollectAll(root, folders, entries, reason))
         return fail(reason);
     int code = 0;
     // Truncated, never removed first: the archiver writes a temporary file
@@ -174,9 +128,8 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
     // zip_name_locate leaves "no such file" in the archive's error for a
     // missing name, so each step's own result decides.
     bool added = true;
-    const zip_uint32_t memoryFileMode = files.empty() ? 0 : NewFileMode();
     for (const Entry& entry : entries) {
-        if (entry.IsFolder()) {
+        if (entry.file.empty()) {
             if (zip_name_locate(zip, entry.name.c_str(), 0) < 0 &&
                 zip_dir_add(zip, entry.name.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
                 added = false;
@@ -184,21 +137,13 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
             }
             continue;
         }
-        zip_source_t* source =
-            entry.bytes ? zip_source_buffer(zip, entry.bytes->data(), entry.bytes->size(), 0)
-                        : zip_source_file(zip, entry.file.c_str(), 0, -1);
+        zip_source_t* source = zip_source_file(zip, entry.file.c_str(), 0, -1);
         const zip_int64_t index = source ? zip_file_add(zip, entry.name.c_str(), source,
                                                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
                                          : -1;
         if (index < 0) {
             if (source)
                 zip_source_free(source);
-            added = false;
-            break;
-        }
-        if (entry.bytes &&
-            zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0,
-                                             ZIP_OPSYS_UNIX, memoryFileMode << 16) < 0) {
             added = false;
             break;
         }

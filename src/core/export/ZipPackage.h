@@ -27,17 +27,8 @@ struct TPackedFolder {
     std::filesystem::path folder;
 };
 
-// A file added from memory as if it had been written below root under its
-// name ("/" separators): it replaces a file of that name there, and its
-// folders are entries of their own.
-struct TPackedBytes {
-    std::string name;
-    std::string bytes;
-};
-
 bool PackFolder(const std::filesystem::path& root, const std::filesystem::path& archive,
                 std::string* error = nullptr, bool replace = false,
-                const std::vector<TPackedFolder>& folders = {},
-                const std::vector<TPackedBytes>& files = {});
+                const std::vector<TPackedFolder>& folders = {});
 
 } // namespace vlm

@@ -17,7 +17,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <vector>
 
 namespace vlm::test {
 namespace {
@@ -121,66 +120,6 @@ TEST(ZipPackageTest, PackedFoldersAreAddedAsIfCopied) {
         PackFolder(bare, dir / "c.zip", &reason, false, {{"pages/resources", dir / "missing"}}))
         << reason;
     EXPECT_EQ(ReadZip(dir / "c.zip").count("pages/resources/"), 1u);
-}
-
-// Every entry in archive order: name, data, method and attributes.
-std::vector<std::string> EntriesInOrder(const fs::path& file) {
-    std::vector<std::string> out;
-    int error = 0;
-    zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &error);
-    if (!zip)
-        return out;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        zip_stat_t st;
-        zip_stat_index(zip, index, 0, &st);
-        std::string data(st.size, '\0');
-        if (zip_file_t* f = zip_fopen_index(zip, index, 0)) {
-            zip_fread(f, data.data(), st.size);
-            zip_fclose(f);
-        }
-        zip_uint8_t opsys = 0;
-        zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(zip, index, 0, &opsys, &attributes);
-        out.push_back(std::string(st.name) + " " + std::to_string(st.comp_method) + " " +
-                      std::to_string(opsys) + " " + std::to_string(attributes) + " " + data);
-    }
-    zip_close(zip);
-    return out;
-}
-
-// Files from memory go in as if written below the root first: same names,
-// folders, order, contents, methods and attributes; they win over files of
-// the same names, the later of two alike.
-TEST(ZipPackageTest, FilesFromMemoryAreAddedAsIfWritten) {
-    ScratchFolder dir;
-    const fs::path root = dir / "root";
-    fs::create_directories(root / "pages" / "p00003");
-    WriteFileBytes(root / "index.html", "index");
-    WriteFileBytes(root / "pages" / "p00003" / "doc.pdf", "document");
-    WriteFileBytes(root / "pages" / "p00003" / "_page.html", "root's");
-    const fs::path media = dir / "course" / "resources";
-    fs::create_directories(media);
-    WriteFileBytes(media / "pic.png", "PNG");
-    const std::vector<TPackedBytes> pages = {{"pages/p00003/_page.html", std::string(3000, 'c')},
-                                             {"pages/p00001/_page.html", "first"},
-                                             {"pages/p00002/_page.html", "earlier"},
-                                             {"pages/p00002/_page.html", "later"}};
-    std::string reason;
-    ASSERT_TRUE(
-        PackFolder(root, dir / "a.zip", &reason, false, {{"pages/resources", media}}, pages))
-        << reason;
-    for (const TPackedBytes& page : pages) {
-        fs::create_directories((root / page.name).parent_path());
-        WriteFileBytes(root / page.name, page.bytes);
-    }
-    ASSERT_TRUE(PackFolder(root, dir / "b.zip", &reason, false, {{"pages/resources", media}}))
-        << reason;
-    const auto fromMemory = EntriesInOrder(dir / "a.zip");
-    EXPECT_EQ(fromMemory, EntriesInOrder(dir / "b.zip"));
-    ASSERT_EQ(fromMemory.size(), 11u);
-    EXPECT_EQ(fromMemory[5].substr(0, fromMemory[5].find(' ')), "pages/p00002/_page.html");
-    EXPECT_TRUE(fromMemory[5].ends_with(" later"));
 }
 
 TEST(ZipPackageTest, AddingToAnExistingArchiveReplacesSameNames) {
