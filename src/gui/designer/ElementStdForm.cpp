@@ -83,8 +83,12 @@ QWidget* TfrmElementStd::MakeField(const TStdRow& row, QWidget* box) {
         if (color) {
             if (!dialogs_.chooseColor)
                 return;
-            if (const auto chosen = dialogs_.chooseColor(ColorFromText(FromQt(edit->text()))))
-                edit->setText(ToQt("#" + TextFromColor(*chosen)));
+            if (const auto chosen = dialogs_.chooseColor(ColorFromText(FromQt(edit->text())))) {
+                // Appended, not "#" + text: GCC 12 warns falsely (-Wrestrict) on that.
+                std::string text = "#";
+                text += TextFromColor(*chosen);
+                edit->setText(ToQt(text));
+            }
         } else if (dialogs_.chooseResource) {
             if (const auto chosen =
                     dialogs_.chooseResource(FromQt(edit->text()), ModeOfKind("image")))
