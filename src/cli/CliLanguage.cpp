@@ -37,7 +37,8 @@ void TranslateCommand(CLI::App& app, const std::string& path) {
             text = HelpText(name); // the same option on every command ("FILE", "--help")
         if (!text.empty())
             option->description(text);
-        if (!group.empty() && (option->get_group() == "Options" || option->get_group() == "OPTIONS"))
+        if (!group.empty() &&
+            (option->get_group() == "Options" || option->get_group() == "OPTIONS"))
             option->group(group);
     }
     const std::string commands = HelpText("label.Subcommands");
@@ -87,7 +88,8 @@ fs::path SelectRunLanguage(const std::string& programDir, const std::string& req
     };
     TLanguage& lang = CurrentLanguage();
     const fs::path dir = StartProgramCore(ExecutablePath(argv0), lookup, ProgramConfig(), lang);
-    SelectProgramLanguage(ProgramConfig(), RunLanguage(requested, env, ProgramConfig().LanguageCode));
+    SelectProgramLanguage(ProgramConfig(),
+                          RunLanguage(requested, env, ProgramConfig().LanguageCode));
     ApplyLanguage(lang, ProgramConfig(), dir);
     return dir;
 }
@@ -95,8 +97,8 @@ fs::path SelectRunLanguage(const std::string& programDir, const std::string& req
 void ScanLanguageOptions(int argc, char** argv, std::string& programDir, std::string& language) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        for (auto [name, value] : {std::pair{"--program-dir", &programDir},
-                                   std::pair{"--lang", &language}}) {
+        for (auto [name, value] :
+             {std::pair{"--program-dir", &programDir}, std::pair{"--lang", &language}}) {
             const std::string prefix = std::string(name) + "=";
             if (arg == name && i + 1 < argc)
                 *value = argv[i + 1];
@@ -108,9 +110,9 @@ void ScanLanguageOptions(int argc, char** argv, std::string& programDir, std::st
 
 void TranslateHelp(CLI::App& app) {
     const auto formatter = app.get_formatter();
-    for (const char* label : {"Usage", "OPTIONS", "Options", "Positionals", "Subcommands",
-                              "SUBCOMMAND", "SUBCOMMANDS", "REQUIRED", "Excludes", "Needs",
-                              "TEXT", "INT", "FILE"})
+    for (const char* label :
+         {"Usage", "OPTIONS", "Options", "Positionals", "Subcommands", "SUBCOMMAND", "SUBCOMMANDS",
+          "REQUIRED", "Excludes", "Needs", "TEXT", "INT", "FILE"})
         if (const std::string text = HelpText(std::string("label.") + label); !text.empty())
             formatter->label(label, text);
     TranslateCommand(app, "");

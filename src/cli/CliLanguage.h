@@ -26,9 +26,8 @@ std::string RunLanguage(const std::string& requested, const EnvLookup& env,
 // Reads config.ini and the language file of the program folder (found as
 // the program finds it, or `programDir`) and selects the run's language in
 // ProgramConfig() and CurrentLanguage(). Returns the program folder.
-std::filesystem::path SelectRunLanguage(const std::string& programDir,
-                                        const std::string& requested, const std::string& argv0,
-                                        const EnvLookup& env);
+std::filesystem::path SelectRunLanguage(const std::string& programDir, const std::string& requested,
+                                        const std::string& argv0, const EnvLookup& env);
 
 // The values of --program-dir and --lang, read before the command line is
 // parsed, so that its help is written in the run's language.

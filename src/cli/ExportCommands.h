@@ -23,7 +23,7 @@ struct TExportOptions {
     std::optional<std::string> urlPath;        // scorm
     bool cmiAdapter = false;                   // scorm
     std::optional<std::string> reportProfile;  // scenario
-    bool strict = false; // a finding of the course check fails the export
+    bool strict = false;                       // a finding of the course check fails the export
 };
 
 int RunExportOffline(TCliSession& session, const TExportOptions& options);

@@ -30,8 +30,8 @@ class CliCodePageTitle : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(CliCodePageTitle, NewSaysWhatTheTitleLost) {
     const TitleCase& c = GetParam();
     CliSandbox box;
-    const CliRun run = box.Run({"new", "--template", "01_empty", "--lang", "EN", "--title",
-                                c.title, "c.vlmproject"});
+    const CliRun run = box.Run(
+        {"new", "--template", "01_empty", "--lang", "EN", "--title", c.title, "c.vlmproject"});
     ASSERT_EQ(run.code, 0) << run.err;
     const CliRun info = box.Run({"info", "c.vlmproject"});
     EXPECT_THAT(info.out, HasSubstr(c.stored));
@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"French", "Cours \xC3\xA0 la carte", "Cours ? la carte", "\xC3\xA0"},
         TitleCase{"FrenchAndJapanese", "Cours \xC3\xA0 \xE2\x80\xA6 \xE6\x97\xA5\xE6\x9C\xAC",
                   "Cours ? \xE2\x80\xA6 ??", "\xC3\xA0 \xE6\x97\xA5 \xE6\x9C\xAC"},
-        TitleCase{"PolishIsKept", "Zaj\xC4\x99\xC5\x9B\x63ie \xE2\x80\x9E\xC5\x81\xC3\xB3\x64\xC5\xBA\xE2\x80\x9D",
-                  "Zaj\xC4\x99\xC5\x9B\x63ie \xE2\x80\x9E\xC5\x81\xC3\xB3\x64\xC5\xBA\xE2\x80\x9D", ""}),
+        TitleCase{"PolishIsKept",
+                  "Zaj\xC4\x99\xC5\x9B\x63ie \xE2\x80\x9E\xC5\x81\xC3\xB3\x64\xC5\xBA\xE2\x80\x9D",
+                  "Zaj\xC4\x99\xC5\x9B\x63ie \xE2\x80\x9E\xC5\x81\xC3\xB3\x64\xC5\xBA\xE2\x80\x9D",
+                  ""}),
     [](const auto& info) { return info.param.label; });
 
 TEST(CliCodePage, ExportOptionsSayWhatTheyLost) {
@@ -72,10 +74,10 @@ TEST(CliCodePage, ResourceFilesGetNamesTheCourseCanKeep) {
     const struct {
         std::string from, to; // UTF-8 names on disk
     } files[] = {
-        {"\xE6\x97\xA5\xE6\x9C\xAC.png", "__.png"},      // Japanese: no plain letters
-        {"\xC3\xA0 la carte.png", "a_la_carte.png"},    // "à" is plain "a"
-        {"na\xC3\xAFve.png", "naive.png"},             // "ï"
-        {"\xC5\x81\xC3\xB3\x64\xC5\xBA.png", ""},       // "Łódź": cp1250 holds it, kept
+        {"\xE6\x97\xA5\xE6\x9C\xAC.png", "__.png"},  // Japanese: no plain letters
+        {"\xC3\xA0 la carte.png", "a_la_carte.png"}, // "à" is plain "a"
+        {"na\xC3\xAFve.png", "naive.png"},           // "ï"
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA.png", ""},    // "Łódź": cp1250 holds it, kept
     };
     for (const auto& f : files)
         std::ofstream(resources / f.from, std::ios::binary) << f.from;

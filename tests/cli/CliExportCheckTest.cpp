@@ -30,8 +30,8 @@ TEST_P(CliExportCheck, FindingsAreWarningsUnlessStrict) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(box.work / c.output));
     // Pages without documents, dead links, leftover links and missing media.
-    for (const char* code : {"missing-page", "broken-jump", "broken-link", "missing-media",
-                             "missing-document"})
+    for (const char* code :
+         {"missing-page", "broken-jump", "broken-link", "missing-media", "missing-document"})
         EXPECT_THAT(run.err, HasSubstr(code)) << code;
     EXPECT_THAT(run.err, HasSubstr(EnglishText("CLI_CHECK_EMPTY_PAGE")));
 
@@ -41,8 +41,8 @@ TEST_P(CliExportCheck, FindingsAreWarningsUnlessStrict) {
     EXPECT_THAT(quiet.err, Not(HasSubstr("missing-page")));
 
     const std::string strictOut = "strict-" + c.output;
-    const CliRun strict = box.Run(
-        {"--yes", "export", c.target, "broken.vlmproject", "-o", strictOut, "--strict"});
+    const CliRun strict =
+        box.Run({"--yes", "export", c.target, "broken.vlmproject", "-o", strictOut, "--strict"});
     EXPECT_EQ(strict.code, 1);
     EXPECT_THAT(strict.err, HasSubstr("missing-page"));
     // Seven problems, and three pictures of the fixture without alternative text.
@@ -52,8 +52,7 @@ TEST_P(CliExportCheck, FindingsAreWarningsUnlessStrict) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, CliExportCheck,
                          ::testing::Values(TargetCase{"offline", "offline"},
-                                           TargetCase{"scorm", "c.zip"},
-                                           TargetCase{"aicc", "aicc"},
+                                           TargetCase{"scorm", "c.zip"}, TargetCase{"aicc", "aicc"},
                                            TargetCase{"scenario", "r.rtf"}),
                          [](const auto& info) { return info.param.target; });
 

@@ -40,10 +40,10 @@ fs::path CourseWithLexicon(const CliSandbox& box, const std::string& language) {
 }
 
 // Words of the Polish layouts (cp1250 and as the layouts wrote them).
-const char* const kPolishWords[] = {
-    "Wstecz", "Dalej",    "Spis tre",   "Leksykon", "Szukaj",    "Zamknij", "Zako",
-    "Tre\x9C", "Tre&#347;", "Poprzednia", "Nast",     "Has\xB3", "Has&#322;", "Definicja",
-    "Wybierz", "Otw",      "Nie mo",     "*[text:"};
+const char* const kPolishWords[] = {"Wstecz",  "Dalej",   "Spis tre",  "Leksykon",  "Szukaj",
+                                    "Zamknij", "Zako",    "Tre\x9C",   "Tre&#347;", "Poprzednia",
+                                    "Nast",    "Has\xB3", "Has&#322;", "Definicja", "Wybierz",
+                                    "Otw",     "Nie mo",  "*[text:"};
 
 void ExpectNoPolish(const std::string& text, const std::string& where) {
     for (const char* word : kPolishWords)
@@ -192,8 +192,8 @@ TEST(CliScenarioReport, NamesAndTextsAreEscapedForRtf) {
     ASSERT_EQ(run.code, 0) << run.err;
     const std::string report = ReadAll(box.work / "report.rtf");
     EXPECT_THAT(report, HasSubstr("Cours \\{brouillon\\} \\\\ v2"));
-    EXPECT_THAT(report, Not(HasSubstr("&#2")));  // &#224; &#232; ... decoded
-    EXPECT_THAT(report, HasSubstr("\\u224?")); // "à", which cp1250 has not
+    EXPECT_THAT(report, Not(HasSubstr("&#2"))); // &#224; &#232; ... decoded
+    EXPECT_THAT(report, HasSubstr("\\u224?"));  // "à", which cp1250 has not
     int depth = 0;
     bool negative = false;
     for (std::size_t i = 0; i < report.size(); ++i) {

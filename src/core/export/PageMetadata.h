@@ -17,8 +17,7 @@ namespace vlm {
 // lom.xml: course title and description. Server and exam packages: HTML-
 // escaped, no declaration (written in UTF-16). SCORM: a UTF-8 declaration
 // and XmlText.
-StringList LomLines(const TProject& project, const std::string& language,
-                    TManifestVariant variant);
+StringList LomLines(const TProject& project, const std::string& language, TManifestVariant variant);
 
 // The metadata file of one page: names form-encoded, one relation block per
 // link, the educational block when the page has a type.

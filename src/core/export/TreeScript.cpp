@@ -34,8 +34,7 @@ std::string Line(const TProjectItem& item, bool chapter, int level, int sequence
     std::string title = ScriptStringInHtml(item.Name);
     if (!chapter)
         title = TrimText(title);
-    const std::string address =
-        ScriptStringInHtml(chapter ? ChapterAddress(item) : ItemUrl(item));
+    const std::string address = ScriptStringInHtml(chapter ? ChapterAddress(item) : ItemUrl(item));
     return std::string("addTreePage(") + (chapter ? "true," : "false,") + '"' + title + "\",\"" +
            address + "\"," + std::to_string(level) + ", \"\", " + std::to_string(item.Id) +
            ", 0, " + std::to_string(sequence) + ");";

@@ -99,24 +99,56 @@ namespace {
 // Latin letters cp1250 lacks, by code point, as plain letters.
 const char* PlainLatin(std::uint32_t cp) {
     switch (cp) {
-    case 0xC0: case 0xC3: case 0xC5: return "A";
-    case 0xE0: case 0xE3: case 0xE5: return "a";
-    case 0xC6: return "AE";
-    case 0xE6: return "ae";
-    case 0xC8: case 0xCA: return "E";
-    case 0xE8: case 0xEA: return "e";
-    case 0xCC: case 0xCF: return "I";
-    case 0xEC: case 0xEF: return "i";
-    case 0xD1: return "N";
-    case 0xF1: return "n";
-    case 0xD2: case 0xD5: case 0xD8: return "O";
-    case 0xF2: case 0xF5: case 0xF8: return "o";
-    case 0x152: return "OE";
-    case 0x153: return "oe";
-    case 0xD9: case 0xDB: return "U";
-    case 0xF9: case 0xFB: return "u";
-    case 0xFF: return "y";
-    default: return nullptr;
+    case 0xC0:
+    case 0xC3:
+    case 0xC5:
+        return "A";
+    case 0xE0:
+    case 0xE3:
+    case 0xE5:
+        return "a";
+    case 0xC6:
+        return "AE";
+    case 0xE6:
+        return "ae";
+    case 0xC8:
+    case 0xCA:
+        return "E";
+    case 0xE8:
+    case 0xEA:
+        return "e";
+    case 0xCC:
+    case 0xCF:
+        return "I";
+    case 0xEC:
+    case 0xEF:
+        return "i";
+    case 0xD1:
+        return "N";
+    case 0xF1:
+        return "n";
+    case 0xD2:
+    case 0xD5:
+    case 0xD8:
+        return "O";
+    case 0xF2:
+    case 0xF5:
+    case 0xF8:
+        return "o";
+    case 0x152:
+        return "OE";
+    case 0x153:
+        return "oe";
+    case 0xD9:
+    case 0xDB:
+        return "U";
+    case 0xF9:
+    case 0xFB:
+        return "u";
+    case 0xFF:
+        return "y";
+    default:
+        return nullptr;
     }
 }
 
@@ -158,7 +190,8 @@ std::vector<TRenamedResource> RenameFilesCp1250CannotName(const std::filesystem:
             broken.push_back(it->path());
     }
     for (const fs::path& file : broken) {
-        const std::string name = ProposeResourceNewName(folder, Cp1250Spelling(file.filename().string()));
+        const std::string name =
+            ProposeResourceNewName(folder, Cp1250Spelling(file.filename().string()));
         std::error_code error;
         fs::rename(file, folder / PathFromCp1250(name), error);
         if (!error)

@@ -275,9 +275,15 @@ TEST(ImsManifestTest, TitlesAndAddressesSurviveMoodlesAmpersandRewrite) {
     FakeUserPrompt prompt;
     TProject project(prompt);
     project.Title = "Fish & Chips <Ltd> \"best\" \x85";
-    const std::vector<std::string> names = {
-        "Q&A",      "x < y > z", "\"Quoted\" 'single'", "Dots\x85", "R&amp;D", "\xA3\xF3" "d\x9F",
-        "a]]>b",    "Link"};
+    const std::vector<std::string> names = {"Q&A",
+                                            "x < y > z",
+                                            "\"Quoted\" 'single'",
+                                            "Dots\x85",
+                                            "R&amp;D",
+                                            "\xA3\xF3"
+                                            "d\x9F",
+                                            "a]]>b",
+                                            "Link"};
     int position = 1;
     TProjectItem& root = project.AddItem();
     root = {project.Title, 1, 1, 0, false, "", "id_1_1", ptNone};
@@ -301,8 +307,8 @@ TEST(ImsManifestTest, TitlesAndAddressesSurviveMoodlesAmpersandRewrite) {
     WriteFileBytes(dir / "moodle.xml", text);
 
     const std::string title = "*[local-name()='title']";
-    EXPECT_EQ(XPathText(dir / "moodle.xml", "string(//*[local-name()='organization']/" + title + ")",
-                        dir),
+    EXPECT_EQ(XPathText(dir / "moodle.xml",
+                        "string(//*[local-name()='organization']/" + title + ")", dir),
               Cp1250ToUtf8(project.Title));
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(XPathText(dir / "moodle.xml",
@@ -311,10 +317,10 @@ TEST(ImsManifestTest, TitlesAndAddressesSurviveMoodlesAmpersandRewrite) {
                             dir),
                   Cp1250ToUtf8(names[i]))
             << names[i];
-    EXPECT_EQ(XPathText(dir / "moodle.xml",
-                        "string(//*[local-name()='resource'][last()]/@href)", dir),
-              "pages/lmsrequest/lmsrequest.html?type=http&src=http%3A%2F%2Fexample.org%2Fa%3Fb%3D1%"
-              "26c%3D2");
+    EXPECT_EQ(
+        XPathText(dir / "moodle.xml", "string(//*[local-name()='resource'][last()]/@href)", dir),
+        "pages/lmsrequest/lmsrequest.html?type=http&src=http%3A%2F%2Fexample.org%2Fa%3Fb%3D1%"
+        "26c%3D2");
 }
 
 // A small course built in memory: root, then the given items.

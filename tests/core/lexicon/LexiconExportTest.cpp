@@ -96,8 +96,8 @@ TEST(LexiconPages, IndexEntryKeepsTheKeywordAsTyped) {
 }
 
 TEST_F(LexiconExport, WritesTheKeywordPagesAndTheIndexByteForByte) {
-    ASSERT_TRUE(
-        WriteLexicon(kFixtures / "program", kFixtures / "course" / "lexicon.ini", out, progress, texts));
+    ASSERT_TRUE(WriteLexicon(kFixtures / "program", kFixtures / "course" / "lexicon.ini", out,
+                             progress, texts));
     EXPECT_EQ(Tree(out), Tree(kFixtures / "expected" / "export"));
     EXPECT_FALSE(progress.log.empty()); // the folder copy shows its progress
 }
@@ -122,8 +122,8 @@ TEST_F(LexiconExport, KeywordsNoFileCanBeNamedAfterStillGetTheirPages) {
 }
 
 TEST_F(LexiconExport, WithoutALexiconFileOnlyTheProgramFilesAreCopied) {
-    ASSERT_TRUE(
-        WriteLexicon(kFixtures / "program", kFixtures / "course" / "missing.ini", out, progress, texts));
+    ASSERT_TRUE(WriteLexicon(kFixtures / "program", kFixtures / "course" / "missing.ini", out,
+                             progress, texts));
     std::map<std::string, std::string> expected;
     for (const auto& [name, bytes] : Tree(kFixtures / "program" / "exports" / "lexicon"))
         expected["lexicon/" + name] = bytes;
@@ -134,7 +134,7 @@ TEST_F(LexiconExport, WithoutALexiconFileOnlyTheProgramFilesAreCopied) {
 TEST_F(LexiconExport, AMissingTemplateEndsTheExportWithAnError) {
     const fs::path program = out / "program";
     fs::create_directories(program / "exports" / "lexicon");
-    EXPECT_THROW(
-        WriteLexicon(program, kFixtures / "course" / "lexicon.ini", out / "target", progress, texts),
-        std::runtime_error);
+    EXPECT_THROW(WriteLexicon(program, kFixtures / "course" / "lexicon.ini", out / "target",
+                              progress, texts),
+                 std::runtime_error);
 }

@@ -82,10 +82,10 @@ TEST_F(CourseLifecycleTest, OpenRemovesTheTemporariesOfKilledSaves) {
         {dir_ / "bhp.vlmproject.tmp~a1B2c3", true, true},
         {dir_ / "bhp" / "resources.xml.tmp~x9Y8z7", true, true},
         {dir_ / "bhp" / "p00002" / "_page.xmp.tmp~Q1w2E3", true, true},
-        {dir_ / "bhp.vlmproject.tmp~fresh1", false, false},  // a save going on
-        {dir_ / "other.vlmproject.tmp~a1B2c3", true, false}, // another course's
+        {dir_ / "bhp.vlmproject.tmp~fresh1", false, false},            // a save going on
+        {dir_ / "other.vlmproject.tmp~a1B2c3", true, false},           // another course's
         {dir_ / "bhp" / "resources" / "clip.tmp~a1B2c3", true, false}, // a medium
-        {dir_ / "bhp" / "notes.tmp~long123", true, false},              // not the pattern
+        {dir_ / "bhp" / "notes.tmp~long123", true, false},             // not the pattern
     };
     for (const Case& c : cases) {
         WriteTestFile(c.path, "partial");
