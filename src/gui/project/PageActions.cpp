@@ -36,9 +36,13 @@ TPageActions::TPageActions(TfrmMain& window, TGuiSession& session, TCourseLifecy
             TCourseNode* node = tree_.CurrentNode();
             if (!node || node->IsRoot())
                 return;
+            // The tree comes back even when a step is abandoned.
+            struct Disabled {
+                TCourseTreeView& tree;
+                ~Disabled() { tree.setEnabled(true); }
+            } disabled{tree_};
             tree_.setEnabled(false);
             ChooseKind(node->Item().PageType);
-            tree_.setEnabled(true);
             lifecycle_.AutoSaveCourse();
         });
 }
