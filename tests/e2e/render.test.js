@@ -68,7 +68,11 @@ for (const cls of CLASSES) {
         const state = await page.evaluate(() => [page.state, VLMObject.list.length]);
         assert.deepEqual(state, [3, 1]);
       }
-      if (mode === '1') await page.screenshot({ path: path.join(SHOTS, cls + '.png') });
+      if (mode === '1') {
+        // A picture for people: chromium under load may refuse one capture.
+        const shot = () => page.screenshot({ path: path.join(SHOTS, cls + '.png') });
+        await shot().catch(() => new Promise((r) => setTimeout(r, 300)).then(shot));
+      }
       await page.close();
       assert.deepEqual(errors, [], `mode ${mode}: no script errors`);
     }
