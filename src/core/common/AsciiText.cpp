@@ -62,6 +62,13 @@ std::size_t FindTextAscii(std::string_view text, std::string_view pattern, std::
     return npos;
 }
 
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n')
+            return i;
+    return std::string_view::npos;
+}
+
 std::string TrimText(std::string_view text) {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::size_t b = 0, e = text.size();

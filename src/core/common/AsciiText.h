@@ -26,6 +26,10 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 // an empty pattern.
 std::size_t FindTextAscii(std::string_view text, std::string_view pattern, std::size_t from = 0);
 
+// Position of the first CR or LF at or after from, or npos. (find_first_of
+// with a set of two calls memchr once per byte of the text.)
+std::size_t FindLineBreak(std::string_view text, std::size_t from = 0);
+
 // The text without the control characters and spaces (bytes up to 32) at
 // either end.
 std::string TrimText(std::string_view text);

@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 
+#include "common/AsciiText.h"
 #include "common/FileWrite.h"
 
 #include <cstdlib>
@@ -22,7 +23,7 @@ TIniFile TIniFile::FromText(const std::string& text) {
     Section* current = nullptr;
     std::size_t pos = 0;
     while (pos <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
+        std::size_t end = FindLineBreak(text, pos);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(pos, end - pos);

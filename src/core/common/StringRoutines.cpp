@@ -1,5 +1,6 @@
 #include "common/StringRoutines.h"
 
+#include "common/AsciiText.h"
 #include "common/FileWrite.h"
 #include "common/charConverter.h"
 
@@ -254,7 +255,7 @@ StringList SplitLines(std::string_view text) {
     StringList lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t brk = text.find_first_of("\r\n", pos);
+        const std::size_t brk = FindLineBreak(text, pos);
         if (brk == std::string_view::npos) {
             lines.emplace_back(text.substr(pos));
             break;

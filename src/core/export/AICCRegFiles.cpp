@@ -1,5 +1,6 @@
 #include "export/AICCRegFiles.h"
 
+#include "common/AsciiText.h"
 #include "common/Encoding.h"
 #include "common/FileWrite.h"
 #include "common/StringRoutines.h"
@@ -66,7 +67,7 @@ std::string WithCrLfLines(const std::string& text) {
     std::string out;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        std::size_t end = FindLineBreak(text, start);
         if (end == std::string::npos)
             end = text.size();
         out.append(text, start, end - start);

@@ -6,33 +6,38 @@
 #include "common/StringRoutines.h"
 #include "page/janXMLTree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace vlm {
 
 namespace {
 
-// Every CR LF and every TAB becomes one space.
-std::string FoldBreaks(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+// Every CR LF and every TAB becomes one space. The text is returned as it
+// is when it holds neither, which is how almost every tag reads.
+std::string_view FoldBreaks(std::string_view s, std::string& buffer) {
+    if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\t'; }))
+        return s;
+    buffer.clear();
+    buffer.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
-            out += ' ';
+            buffer += ' ';
             ++i;
         } else if (s[i] == '\t') {
-            out += ' ';
+            buffer += ' ';
         } else {
-            out += s[i];
+            buffer += s[i];
         }
     }
-    return out;
+    return buffer;
 }
 
 // CDATA keeps its line breaks and tabs as visible markers on one line.
-std::string MarkBreaks(const std::string& s) {
+std::string MarkBreaks(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -48,39 +53,75 @@ std::string MarkBreaks(const std::string& s) {
     return out;
 }
 
-bool StartsCData(const std::string& text, std::size_t lt) {
-    static constexpr std::string_view kMarker = "<![CDATA[";
-    return SameTextAscii(std::string_view(text).substr(lt, kMarker.size()), kMarker);
+bool Blank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string_view Trimmed(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && Blank(s[b]))
+        ++b;
+    while (e > b && Blank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+// Every line break (CR LF, a lone CR, a lone LF) as CR LF, and one after the
+// last line: the text the reader works on, whatever the file's own breaks.
+// Null when the text already reads that way, so nothing is copied.
+std::optional<std::string> NormalisedBreaks(std::string_view text) {
+    bool normal = text.empty() || text.back() == '\n';
+    for (std::size_t i = 0; normal && i < text.size(); ++i) {
+        if (text[i] == '\r')
+            normal = i + 1 < text.size() && text[i + 1] == '\n' && (++i, true);
+        else if (text[i] == '\n')
+            normal = false;
+    }
+    if (normal)
+        return std::nullopt;
     std::string out;
-    for (const auto& l : lines)
-        out += l + "\r\n";
+    out.reserve(text.size() + text.size() / 32 + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() != '\n')
+        out += "\r\n";
     return out;
 }
 
+bool StartsCData(std::string_view text, std::size_t lt) {
+    static constexpr std::string_view kMarker = "<![CDATA[";
+    return SameTextAscii(text.substr(lt, kMarker.size()), kMarker);
+}
+
 // Name and attributes of a tag whose content is already folded and trimmed.
-void ParseTag(const std::string& content, TjanXMLNode& node) {
+void ParseTag(std::string_view content, TjanXMLNode& node) {
     const std::size_t space = content.find(' ');
-    if (space == std::string::npos) {
-        node.SetName(content);
+    if (space == std::string_view::npos) {
+        node.SetName(std::string(content));
         return;
     }
-    node.SetName(content.substr(0, space));
+    node.SetName(std::string(content.substr(0, space)));
     std::size_t pos = space;
     for (;;) {
         const std::size_t eq = content.find('=', pos);
-        if (eq == std::string::npos)
+        if (eq == std::string_view::npos)
             return;
         const std::size_t open = content.find('"', eq + 1);
-        if (open == std::string::npos)
+        if (open == std::string_view::npos)
             return;
         const std::size_t close = content.find('"', open + 1);
-        if (close == std::string::npos)
+        if (close == std::string_view::npos)
             return;
-        node.AddAttribute(TrimText(content.substr(pos, eq - pos)),
-                          content.substr(open + 1, close - open - 1));
+        node.AddAttribute(std::string(Trimmed(content.substr(pos, eq - pos))),
+                          std::string(content.substr(open + 1, close - open - 1)));
         pos = close + 1;
     }
 }
@@ -91,13 +132,14 @@ std::string SystemReason(int err) {
 
 } // namespace
 
-void TjanXMLTree::Parse(const std::string& text) {
+void TjanXMLTree::Parse(std::string_view text) {
     ClearContent();
     SetText({});
     SetCData(false);
     SetName("root");
     startTagCount_ = 0;
     TjanXMLNode* current = this;
+    std::string folded; // reused for the few texts and tags that need folding
     // The next ">" is remembered: once none is left, none ever is, and the
     // scan stays linear even for text full of "<".
     std::size_t gt = 0;
@@ -105,31 +147,31 @@ void TjanXMLTree::Parse(const std::string& text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t lt = text.find('<', pos);
-        const std::string before =
-            TrimText(text.substr(pos, (lt == std::string::npos ? text.size() : lt) - pos));
+        const std::string_view before =
+            Trimmed(text.substr(pos, (lt == std::string_view::npos ? text.size() : lt) - pos));
         if (!before.empty()) {
-            current->SetText(TrimText(FoldBreaks(before)));
+            current->SetText(std::string(FoldBreaks(before, folded)));
             current->SetCData(false);
         }
-        if (lt == std::string::npos)
+        if (lt == std::string_view::npos)
             break;
         if (StartsCData(text, lt)) {
             const std::size_t end = text.find("]]>", lt + 9);
-            const std::size_t stop = end == std::string::npos ? text.size() : end;
+            const std::size_t stop = end == std::string_view::npos ? text.size() : end;
             current->SetText(MarkBreaks(text.substr(lt + 9, stop - lt - 9)));
             current->SetCData(true);
-            pos = end == std::string::npos ? text.size() : end + 3;
+            pos = end == std::string_view::npos ? text.size() : end + 3;
             continue;
         }
-        if (!gtKnown || (gt != std::string::npos && gt <= lt)) {
+        if (!gtKnown || (gt != std::string_view::npos && gt <= lt)) {
             gt = text.find('>', lt + 1);
             gtKnown = true;
         }
-        if (gt == std::string::npos) {
+        if (gt == std::string_view::npos) {
             pos = lt + 1;
             continue;
         }
-        std::string content = text.substr(lt + 1, gt - lt - 1);
+        const std::string_view content = text.substr(lt + 1, gt - lt - 1);
         pos = gt + 1;
         if (!content.empty() && content.front() == '/') {
             if (current != this)
@@ -138,7 +180,7 @@ void TjanXMLTree::Parse(const std::string& text) {
         }
         const bool empty = !content.empty() && content.back() == '/';
         TjanXMLNode* node = current->AddChild({});
-        ParseTag(TrimText(FoldBreaks(content)), *node);
+        ParseTag(FoldBreaks(Trimmed(content), folded), *node);
         if (!empty) {
             ++startTagCount_;
             current = node;
@@ -160,8 +202,10 @@ void TjanXMLTree::LoadFromFile(const std::filesystem::path& fileName) {
 }
 
 void TjanXMLTree::LoadFromText(const std::string& text) {
-    lines_ = SplitLines(text);
-    Parse(JoinLines(lines_));
+    if (const std::optional<std::string> normal = NormalisedBreaks(text))
+        Parse(*normal);
+    else
+        Parse(text);
 }
 
 std::string TjanXMLTree::AsText() const {
@@ -172,9 +216,10 @@ std::string TjanXMLTree::AsText() const {
 }
 
 void TjanXMLTree::SaveToFile(const std::filesystem::path& fileName) {
-    lines_ = SplitLines(AsText());
+    const std::string text = AsText();
+    const std::optional<std::string> normal = NormalisedBreaks(text);
     errno = 0;
-    if (!WriteFileAtomic(fileName, JoinLines(lines_))) {
+    if (!WriteFileAtomic(fileName, normal ? *normal : text)) {
         const int err = errno;
         throw EFCreateError("Cannot create file \"" + PathToCp1250(fileName) + "\". " +
                             SystemReason(err));

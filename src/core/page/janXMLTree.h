@@ -126,12 +126,10 @@ public:
     // written beside the target and renamed over it.
     void SaveToFile(const std::filesystem::path& fileName);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
     int StartTagCount() const { return startTagCount_; }
 
 private:
-    void Parse(const std::string& text);
-    std::vector<std::string> lines_;
+    void Parse(std::string_view text);
     int startTagCount_ = 0;
 };
 

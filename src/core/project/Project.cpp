@@ -123,7 +123,7 @@ std::string DescriptionLines(const std::string& text) {
     std::string out;
     std::size_t pos = 0;
     while (true) {
-        const std::size_t end = text.find_first_of("\r\n", pos);
+        const std::size_t end = FindLineBreak(text, pos);
         out +=
             NotAHeader(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
         if (end == std::string::npos)

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "<e>\r\n  <![CDATA[x]]>\r\n</e>\r\n"},
         ReadCase{"CDATA without its end takes the rest", "<e><![CDATA[x",
                  "<e>\r\n  <![CDATA[x\r\n]]>\r\n</e>\r\n"},
+        ReadCase{"a lone CR or LF is a line break too", "<e a=\"1\"\ny=\"2\"\r><![CDATA[a\nb\rc",
+                 "<e a=\"1\" y=\"2\">\r\n  <![CDATA[a\r\nb\r\nc\r\n]]>\r\n</e>\r\n"},
         ReadCase{"no entity decoding", "<a v=\"&lt;b&amp;\">&gt;</a>",
                  "<a v=\"&lt;b&amp;\">\r\n  &gt;\r\n</a>\r\n"},
         ReadCase{"declaration is a start tag holding the rest",
@@ -182,7 +184,6 @@ TEST(XmlFile, SaveNormalisesEveryLineBreakToCrLf) {
     const fs::path out = tmp / "crlf.xml";
     tree.SaveToFile(out);
     EXPECT_EQ(ReadBytes(out), "<a v=\"one\r\ntwo\r\nthree\" />\r\n");
-    EXPECT_EQ(tree.Lines().size(), 3u);
 }
 
 TEST(XmlFile, FailuresNameTheFileAndTheReason) {
