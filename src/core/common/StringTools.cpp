@@ -265,8 +265,9 @@ std::string HtmlTextToPlain(std::string_view text) {
     // sign (from "%2B"), not an encoded space.
     const TextEscapePair& plusRow = TextEscapeTable[149];
     out = ReplaceAll(out, plusRow.code, plusRow.character, false);
+    // A row whose code is not in the text leaves it as it is: no copy for it.
     for (const auto& [code, character] : TextEscapeTable)
-        if (code != plusRow.code)
+        if (code != plusRow.code && !code.empty() && out.find(code) != std::string::npos)
             out = ReplaceRepeated(out, code, character);
     return out;
 }

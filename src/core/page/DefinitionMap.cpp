@@ -25,9 +25,23 @@ void TDefinitionMap::IndexMembers(const TjanXMLNode& definition) {
     auto [at, added] = members_.try_emplace(&definition);
     if (!added)
         return;
-    for (const auto& member : definition.Children())
-        if (const TjanXMLAttribute* name = member->FindAttribute("name"))
-            at->second.try_emplace(name->Value, member.get());
+    TIndexed& indexed = at->second;
+    for (const auto& member : definition.Children()) {
+        const TjanXMLAttribute* name = member->FindAttribute("name");
+        if (!name)
+            continue;
+        indexed.members.try_emplace(name->Value, member.get());
+        if (member->Name() == "property" && !name->Value.empty())
+            indexed.shape.properties.push_back({name->Value, member.get()});
+    }
+    TjanXMLNodeList events;
+    definition.CollectDescendants("event", events);
+    indexed.shape.events.assign(events.begin(), events.end());
+}
+
+const TDefinitionMap::TClassShape* TDefinitionMap::Shape(const TjanXMLNode& definition) const {
+    const auto it = members_.find(&definition);
+    return it == members_.end() ? nullptr : &it->second.shape;
 }
 
 const TjanXMLNode* TDefinitionMap::Named(std::string_view name) const {
@@ -51,8 +65,8 @@ const TjanXMLNode* TDefinitionMap::Member(const TjanXMLNode& definition,
     const auto members = members_.find(&definition);
     if (members == members_.end())
         return definition.FindChildByAttribute("name", name);
-    const auto it = members->second.find(name);
-    return it == members->second.end() ? nullptr : it->second;
+    const auto it = members->second.members.find(name);
+    return it == members->second.members.end() ? nullptr : it->second;
 }
 
 } // namespace vlm

@@ -32,6 +32,20 @@ public:
     // property or an event); definitions not indexed are searched.
     const TjanXMLNode* Member(const TjanXMLNode& definition, std::string_view name) const;
 
+    // What completing an element of a class reads: its "property" children
+    // that have a name, in order, and its "event" elements at any depth.
+    struct TProperty {
+        std::string_view name;
+        const TjanXMLNode* node;
+    };
+    struct TClassShape {
+        std::vector<TProperty> properties;
+        std::vector<const TjanXMLNode*> events;
+    };
+    // Of an indexed definition (a child of the document or a class); null
+    // for any other node.
+    const TClassShape* Shape(const TjanXMLNode& definition) const;
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -47,7 +61,11 @@ private:
     ByName<const TjanXMLNode*> named_;
     ByName<std::vector<const TjanXMLNode*>> classes_;
     ByName<const TjanXMLNode*> anyClass_;
-    std::unordered_map<const TjanXMLNode*, ByName<const TjanXMLNode*>> members_;
+    struct TIndexed {
+        ByName<const TjanXMLNode*> members;
+        TClassShape shape;
+    };
+    std::unordered_map<const TjanXMLNode*, TIndexed> members_;
 };
 
 } // namespace vlm

@@ -145,39 +145,54 @@ void TXMPDocument::Bind() {
 
 bool TXMPDocument::CompleteElement(TjanXMLNode& element) {
     const TjanXMLNode* cls = definitionMap_->Named(element.Name());
-    if (!cls)
+    const TDefinitionMap::TClassShape* shape = cls ? definitionMap_->Shape(*cls) : nullptr;
+    if (!shape)
         return false;
+    // The element's attributes by name, the first of each name first: every
+    // property is looked up, and a scan per property is quadratic in them.
+    std::vector<std::pair<std::string_view, TjanXMLAttribute*>> present;
+    present.reserve(element.Attributes().size() + shape->properties.size());
+    for (const auto& a : element.Attributes())
+        present.emplace_back(a->Name, a.get());
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(present.begin(), present.end(), byName);
     bool changed = false;
     const std::string language = ContentLanguage();
-    for (const auto& property : cls->Children()) {
-        const std::string name = property->GetAttributeText("name");
-        if (property->Name() != "property" || name.empty())
+    for (const TDefinitionMap::TProperty& property : shape->properties) {
+        const auto at = std::lower_bound(present.begin(), present.end(),
+                                         std::make_pair(property.name, nullptr), byName);
+        TjanXMLAttribute* found =
+            at != present.end() && at->first == property.name ? at->second : nullptr;
+        if (found && !found->Value.empty())
             continue;
-        const TjanXMLAttribute* present = element.FindAttribute(name);
-        if (present && !present->Value.empty())
-            continue;
-        std::string value = DefaultValue(*property, language);
+        std::string value = DefaultValue(*property.node, language);
         // An empty value that stays empty is no change worth saving for.
-        if (!present || !value.empty())
+        if (!found || !value.empty())
             changed = true;
-        element.SetAttribute(name, std::move(value));
+        if (found) {
+            found->Value = std::move(value);
+        } else {
+            TjanXMLAttribute* added =
+                element.AddAttribute(std::string(property.name), std::move(value));
+            present.emplace(at, added->Name, added);
+        }
     }
     return changed;
 }
 
 void TXMPDocument::CompleteEvents(TjanXMLNode& element) {
     const TjanXMLNode* cls = definitionMap_->Named(element.Name());
-    if (!cls)
+    const TDefinitionMap::TClassShape* shape = cls ? definitionMap_->Shape(*cls) : nullptr;
+    if (!shape)
         return;
-    TjanXMLNodeList events;
-    cls->CollectDescendants("event", events);
-    for (const TjanXMLNode* ev : events) {
-        const std::string name = ev->GetAttributeText("name");
+    for (const TjanXMLNode* ev : shape->events) {
+        const TjanXMLAttribute* nameAttribute = ev->FindAttribute("name");
+        const std::string_view name = nameAttribute ? std::string_view(nameAttribute->Value) : "";
         if (element.FindChildByAttribute("name", name))
             continue;
         const TjanXMLNode* code = ev->FindDescendant("code");
         TjanXMLNode* added = element.AddChild(ev->Name(), code ? code->Text() : std::string());
-        added->AddAttribute("name", name);
+        added->AddAttribute("name", std::string(name));
         added->SetCData(true);
     }
 }
@@ -308,8 +323,11 @@ std::string TXMPDocument::PropertyDefinitionAttribute(const TDefinitionMap& defi
 }
 
 bool TXMPDocument::IsPathAttribute(const TjanXMLNode& element, const std::string& attribute) const {
-    return PropertyDefinitionAttribute(*definitionMap_, element.Name(), "type", attribute) ==
-           "path";
+    // PropertyDefinitionAttribute without the copy: asked for every attribute.
+    const TjanXMLNode* cls = definitionMap_->AnyClass(element.Name());
+    const TjanXMLNode* property = cls ? definitionMap_->Member(*cls, attribute) : nullptr;
+    const TjanXMLAttribute* type = property ? property->FindAttribute("type") : nullptr;
+    return type && type->Value == "path";
 }
 
 void TXMPDocument::CollectPathValues(std::vector<std::string>& list) const {
