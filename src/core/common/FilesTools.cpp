@@ -116,8 +116,20 @@ TFolderBounds::TFolderBounds(const fs::path& folder) {
 
 bool TFolderBounds::Holds(const fs::path& place) const {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(place, ec)))
+    const fs::file_status status = fs::symlink_status(place, ec);
+    if (!fs::exists(status))
         return true;
+    // Resolving every part of every place is what a check of a course's
+    // thousands of pages would cost: a place in a folder found inside, and
+    // no link itself, resolves to that folder's real path and its name.
+    const fs::path name = place.filename();
+    const bool plainName = !name.empty() && name != "." && name != "..";
+    const bool link = fs::is_symlink(status);
+    if (!link && plainName && held_.count(place.parent_path().native())) {
+        if (fs::is_directory(status))
+            held_.insert(place.native());
+        return true;
+    }
     const fs::path real = fs::canonical(place, ec);
     if (ec)
         return true;
@@ -129,6 +141,11 @@ bool TFolderBounds::Holds(const fs::path& place) const {
             return false;
         ++it;
     }
+    if (fs::is_directory(real, ec))
+        held_.insert(place.native());
+    // Below the folder, and no link: the folder that names it is inside too.
+    if (!link && plainName && it != real.end())
+        held_.insert(place.parent_path().native());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace vlm {
@@ -110,6 +111,9 @@ public:
 
 private:
     std::filesystem::path real_;
+    // Folders (as named by the caller) found inside: a place in one of them
+    // that is no link lies inside too, known from its status alone.
+    mutable std::unordered_set<std::string> held_;
 };
 
 // Real directory (not a link to one).

@@ -49,3 +49,35 @@ TEST(FolderLinks, TreeCopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt) {
     EXPECT_FALSE(fs::is_symlink(tmp / "dst" / "a.txt"));
     EXPECT_EQ(tmp.Read("dst/a.txt"), "new");
 }
+
+// Asked in one run, as an export asks for every page of a course: folders
+// found inside earlier must not let a link below them through.
+TEST(FolderLinks, BoundsSeeEveryLinkOutWhateverWasAskedBefore) {
+    test::TempFolder tmp;
+    tmp.Write("outside/secret.txt", "s");
+    tmp.Write("course/p1/_page.xmp", "1");
+    tmp.Write("course/media/a.png", "a");
+    fs::create_directories(tmp / "course" / "p2");
+    fs::create_directory_symlink(tmp / "outside", tmp / "course" / "p3");
+    fs::create_symlink(tmp / "outside" / "secret.txt", tmp / "course" / "p2" / "_page.xmp");
+    fs::create_directory_symlink(tmp / "course" / "media", tmp / "course" / "p4");
+    const TFolderBounds bounds(tmp / "course");
+    const struct {
+        const char* place;
+        bool held;
+    } cases[] = {
+        {"course/p1", true},
+        {"course/p1/_page.xmp", true},
+        {"course/p2", true},
+        {"course/p2/_page.xmp", false},
+        {"course/p3", false},
+        {"course/p3/secret.txt", false},
+        {"course/p4", true},
+        {"course/p4/a.png", true},
+        {"course/p1/../../outside", false},
+        {"course/missing/x", true},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            EXPECT_EQ(bounds.Holds(tmp / c.place), c.held) << c.place << " round " << round;
+}
