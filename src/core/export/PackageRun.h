@@ -9,6 +9,7 @@
 
 namespace vlm {
 
+class TPageSpool;
 class UserPrompt;
 
 // Removes the working folder when the run ends, however it ends, so a
@@ -32,9 +33,10 @@ private:
 // package stays until the new one is whole.
 // `media` is the course's resources folder, packed as the folder's
 // pages/resources straight from the course (the pages were built without a
-// copy of it).
+// copy of it); `pages` are the pages spooled instead of written below it.
 TExportResult PackPackage(const std::filesystem::path& folder,
                           const std::filesystem::path& packageFile, UserPrompt& prompt,
-                          bool replace, const std::filesystem::path& media);
+                          bool replace, const std::filesystem::path& media,
+                          const TPageSpool& pages);
 
 } // namespace vlm

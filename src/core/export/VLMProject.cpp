@@ -1,5 +1,7 @@
 #include "export/VLMProject.h"
+
 #include "common/StringRoutines.h"
+#include "export/PageSpool.h"
 
 #include "app/IniLang.h"
 #include "app/LayoutTexts.h"
@@ -14,6 +16,7 @@
 #include "export/AnswerStrip.h"
 #include "export/ExportPipeline.h"
 #include "export/ItemUrl.h"
+#include "export/PageSpool.h"
 #include "export/TreeScript.h"
 #include "lexicon/LexiconExport.h"
 #include "project/Project.h"
@@ -155,9 +158,13 @@ bool TVLMProject::ExportPage(const TProjectItem& item, const fs::path& outputRoo
     // A plain write: the output is made anew, so the safe replace of the
     // page template (a synced temporary file per page) only costs time. A
     // page not written whole (a full disk) ends the export.
+    const fs::path file = folder / "_page.html";
+    if (spool_) {
+        spool_->Add("pages/" + PageFolderName(item.Id) + "/_page.html", page.GetContent(), file);
+        return true;
+    }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const fs::path file = folder / "_page.html";
     WriteWholeOrThrow(file, page.GetContent());
     return true;
 }

@@ -73,6 +73,10 @@ public:
     // The manifests' facts of each page taken from the document the page is
     // built from, instead of reading every page document a second time.
     void CollectPageFacts() { collectFacts_ = true; }
+    // Packages: each page goes to the spool as its archive entry
+    // (pages/pNNNNN/_page.html) instead of into a file of its own below
+    // outputRoot. The spool must outlive the export of the pages.
+    void SpoolPages(class TPageSpool* spool) { spool_ = spool; }
     // A layout folder of the program (frame set, request page, lexicon...)
     // copied as CopyFixedFolder copies, its texts filled in the course's
     // language (TLayoutTexts). Throws EExportWriteFailed as the copy does.
@@ -119,6 +123,7 @@ private:
     TComponentsCollection* components_;
     bool copyMedia_ = true;
     bool collectFacts_ = false;
+    class TPageSpool* spool_ = nullptr;
     TSnippetCache snippets_; // the snippet files, read once per run
 };
 

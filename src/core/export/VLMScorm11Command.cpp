@@ -8,6 +8,7 @@
 #include "export/ExportPipeline.h"
 #include "export/ImsManifest.h"
 #include "export/PackageRun.h"
+#include "export/PageSpool.h"
 
 #include <system_error>
 
@@ -62,9 +63,12 @@ TExportResult TVLMScorm11Command::Execute(const TScormOptions& options) {
         if (TExportResult r = PreparePackageFolders(file, random_, env_.prompt, workDir); !r.Ok())
             return r;
         TWorkFolder work(workDir);
+        TPageSpool pages(work.Path());
+        project_.SpoolPages(&pages);
         if (TExportResult r = Assemble(work.Path(), options); !r.Ok())
             return r;
-        return PackPackage(work.Path(), file, env_.prompt, replace, env_.course.CourseResourcesDir);
+        return PackPackage(work.Path(), file, env_.prompt, replace, env_.course.CourseResourcesDir,
+                           pages);
     });
 }
 

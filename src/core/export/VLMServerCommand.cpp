@@ -7,6 +7,7 @@
 #include "export/ExportPipeline.h"
 #include "export/ImsManifest.h"
 #include "export/PackageRun.h"
+#include "export/PageSpool.h"
 #include "export/VLMScorm11Command.h"
 
 #include <system_error>
@@ -35,9 +36,12 @@ TExportResult TVLMServerCommand::Execute(const TServerOptions& options) {
         if (TExportResult r = PreparePackageFolders(file, random_, env_.prompt, workDir); !r.Ok())
             return r;
         TWorkFolder work(workDir);
+        TPageSpool pages(work.Path());
+        project_.SpoolPages(&pages);
         if (TExportResult r = Assemble(work.Path()); !r.Ok())
             return r;
-        return PackPackage(work.Path(), file, env_.prompt, true, env_.course.CourseResourcesDir);
+        return PackPackage(work.Path(), file, env_.prompt, true, env_.course.CourseResourcesDir,
+                           pages);
     });
 }
 

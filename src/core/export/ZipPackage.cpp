@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 namespace vlm {
@@ -23,9 +25,90 @@ constexpr std::array<std::string_view, 24> kStored = {
 constexpr zip_uint32_t kDeflateLevel = 3;
 
 struct Entry {
-    std::string name; // relative, "/" separators, folders ending in "/"
-    fs::path file;    // empty for folders
+    std::string name;                      // relative, "/" separators, folders ending in "/"
+    fs::path file;                         // empty for folders and spooled files
+    const TSpooledFile* spooled = nullptr; // a range of the spool instead of a file
 };
+
+bool IsFolder(const Entry& e) {
+    return e.file.empty() && !e.spooled;
+}
+
+// Spooled files and the folders that hold them, which were never made.
+void AddSpooled(const TSpooledFiles& spooled, std::vector<Entry>& out) {
+    for (const TSpooledFile& f : spooled.files) {
+        for (std::size_t slash = f.name.find('/'); slash != std::string::npos;
+             slash = f.name.find('/', slash + 1))
+            out.push_back({f.name.substr(0, slash + 1), {}});
+        out.push_back({f.name, {}, &f});
+    }
+}
+
+// A spooled file's bytes for the archiver, read where they lie in the spool.
+struct RangeSource {
+    int fd;
+    const TSpooledFile& file;
+    std::uint64_t read = 0;
+    zip_error_t error;
+};
+
+zip_int64_t ReadRange(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    RangeSource& r = *static_cast<RangeSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        r.read = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const std::uint64_t wanted = std::min<std::uint64_t>(length, r.file.size - r.read);
+        ssize_t n;
+        do
+            n = ::pread(r.fd, data, wanted, static_cast<off_t>(r.file.offset + r.read));
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            zip_error_set(&r.error, ZIP_ER_READ, errno);
+            return -1;
+        }
+        r.read += static_cast<std::uint64_t>(n);
+        return n;
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        zip_stat_t* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &r.error);
+        if (!st)
+            return -1;
+        zip_stat_init(st);
+        st->size = r.file.size;
+        st->mtime = r.file.modified;
+        st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&r.error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&r.error);
+        delete &r;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              -1);
+    default:
+        zip_error_set(&r.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+zip_source_t* SpooledSource(zip_t* zip, int fd, const TSpooledFile& file) {
+    auto* state = new RangeSource{fd, file, 0, {}};
+    zip_error_init(&state->error);
+    zip_source_t* source = zip_source_function(zip, ReadRange, state);
+    if (!source) {
+        zip_error_fini(&state->error);
+        delete state;
+    }
+    return source;
+}
 
 // Every folder and file below root, named `prefix` + its relative path.
 bool Collect(const fs::path& root, std::vector<Entry>& out, std::string& error,
@@ -56,7 +139,7 @@ bool Collect(const fs::path& root, std::vector<Entry>& out, std::string& error,
 // Sorted names keep the archive the same from run to run; a packed folder's
 // entries win over the working folder's of the same names.
 bool CollectAll(const fs::path& root, const std::vector<TPackedFolder>& folders,
-                std::vector<Entry>& out, std::string& error) {
+                const TSpooledFiles* spooled, std::vector<Entry>& out, std::string& error) {
     std::vector<Entry> packed;
     for (const TPackedFolder& f : folders) {
         packed.push_back({f.name + "/", {}});
@@ -66,9 +149,17 @@ bool CollectAll(const fs::path& root, const std::vector<TPackedFolder>& folders,
     }
     if (!Collect(root, out, error))
         return false;
+    if (spooled)
+        AddSpooled(*spooled, out);
     const auto byName = [](const Entry& a, const Entry& b) { return a.name < b.name; };
     std::stable_sort(packed.begin(), packed.end(), byName);
     std::sort(out.begin(), out.end(), byName);
+    // A folder named by several spooled files, or also made in the folder, is one entry.
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const Entry& a, const Entry& b) {
+                              return a.name == b.name && IsFolder(a) && IsFolder(b);
+                          }),
+              out.end());
     std::vector<Entry> merged;
     merged.reserve(out.size() + packed.size());
     std::size_t i = 0, k = 0;
@@ -104,7 +195,7 @@ bool IsStoredExtension(std::string_view fileName) {
 }
 
 bool PackFolder(const fs::path& root, const fs::path& archive, std::string* error, bool replace,
-                const std::vector<TPackedFolder>& folders) {
+                const std::vector<TPackedFolder>& folders, const TSpooledFiles* spooled) {
     std::string reason;
     const auto fail = [&](std::string text) {
         if (error)
@@ -112,7 +203,7 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
         return false;
     };
     std::vector<Entry> entries;
-    if (!CollectAll(root, folders, entries, reason))
+    if (!CollectAll(root, folders, spooled, entries, reason))
         return fail(reason);
     int code = 0;
     // Truncated, never removed first: the archiver writes a temporary file
@@ -129,7 +220,7 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
     // missing name, so each step's own result decides.
     bool added = true;
     for (const Entry& entry : entries) {
-        if (entry.file.empty()) {
+        if (IsFolder(entry)) {
             if (zip_name_locate(zip, entry.name.c_str(), 0) < 0 &&
                 zip_dir_add(zip, entry.name.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
                 added = false;
@@ -137,7 +228,8 @@ bool PackFolder(const fs::path& root, const fs::path& archive, std::string* erro
             }
             continue;
         }
-        zip_source_t* source = zip_source_file(zip, entry.file.c_str(), 0, -1);
+        zip_source_t* source = entry.spooled ? SpooledSource(zip, spooled->fd, *entry.spooled)
+                                             : zip_source_file(zip, entry.file.c_str(), 0, -1);
         const zip_int64_t index = source ? zip_file_add(zip, entry.name.c_str(), source,
                                                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
                                          : -1;

@@ -1,6 +1,8 @@
 #pragma once
 // Packing an output folder into the zip file of a packaged target.
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,8 +29,22 @@ struct TPackedFolder {
     std::filesystem::path folder;
 };
 
+// Files kept as byte ranges of one open file rather than each as a file of
+// its own (see TPageSpool), packed under their names with their folders.
+struct TSpooledFile {
+    std::string name; // "/" separators
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
+struct TSpooledFiles {
+    int fd = -1;
+    std::vector<TSpooledFile> files;
+};
+
 bool PackFolder(const std::filesystem::path& root, const std::filesystem::path& archive,
                 std::string* error = nullptr, bool replace = false,
-                const std::vector<TPackedFolder>& folders = {});
+                const std::vector<TPackedFolder>& folders = {},
+                const TSpooledFiles* spooled = nullptr);
 
 } // namespace vlm

@@ -7,7 +7,9 @@
 #include "app/VLMVars.h"
 #include "app/VLMXConfig.h"
 #include "export/AnswerStrip.h"
+#include "export/ExportPipeline.h"
 #include "export/PackageWizards.h"
+#include "export/PageSpool.h"
 #include "export/VLMScorm11Command.h"
 #include "export/VLMServerCommand.h"
 #include "export/WizardSettings.h"
@@ -15,8 +17,12 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <sys/resource.h>
 
 namespace vlm::test {
 namespace {
@@ -120,6 +126,81 @@ TEST(ZipPackageTest, PackedFoldersAreAddedAsIfCopied) {
         PackFolder(bare, dir / "c.zip", &reason, false, {{"pages/resources", dir / "missing"}}))
         << reason;
     EXPECT_EQ(ReadZip(dir / "c.zip").count("pages/resources/"), 1u);
+}
+
+// Spooled pages go in as the same files written below the root would: same
+// names, order, folders and bytes, deflated.
+TEST(ZipPackageTest, SpooledFilesAreAddedAsIfWritten) {
+    ScratchFolder dir;
+    const fs::path root = dir / "root";
+    fs::create_directories(root / "pages" / "p00002");
+    WriteFileBytes(root / "pages" / "p00002" / "note.txt", "n");
+    WriteFileBytes(root / "index.html", "i");
+    const std::string big(70000, 'x');
+    {
+        TPageSpool spool(root);
+        spool.Add("pages/p00002/_page.html", "two", root / "two");
+        spool.Add("pages/p00010/_page.html", big, root / "ten");
+        spool.Add("pages/p00003/_page.html", "", root / "three");
+        std::string reason;
+        ASSERT_TRUE(PackFolder(root, dir / "a.zip", &reason, false, {}, &spool.Files())) << reason;
+    }
+    WriteFileBytes(root / "pages" / "p00002" / "_page.html", "two");
+    fs::create_directories(root / "pages" / "p00010");
+    fs::create_directories(root / "pages" / "p00003");
+    WriteFileBytes(root / "pages" / "p00010" / "_page.html", big);
+    WriteFileBytes(root / "pages" / "p00003" / "_page.html", "");
+    ASSERT_TRUE(PackFolder(root, dir / "b.zip"));
+    const auto spooled = ReadZip(dir / "a.zip");
+    const auto written = ReadZip(dir / "b.zip");
+    ASSERT_EQ(spooled.size(), written.size());
+    for (auto a = spooled.begin(), b = written.begin(); a != spooled.end(); ++a, ++b) {
+        EXPECT_EQ(a->first, b->first);
+        EXPECT_EQ(a->second.data, b->second.data) << a->first;
+        EXPECT_EQ(a->second.method, b->second.method) << a->first;
+    }
+    EXPECT_EQ(spooled.at("pages/p00010/_page.html").data, big);
+    EXPECT_EQ(spooled.at("pages/p00010/_page.html").method, ZIP_CM_DEFLATE);
+    // The spool had no name in the folder and is gone with it.
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        left.push_back(e.path().lexically_relative(root).generic_string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"index.html", "pages", "pages/p00002",
+                                              "pages/p00002/_page.html", "pages/p00002/note.txt",
+                                              "pages/p00003", "pages/p00003/_page.html",
+                                              "pages/p00010", "pages/p00010/_page.html"}));
+}
+
+// A page the spool cannot take whole ends the export naming the page.
+TEST(ZipPackageTest, APageTheSpoolCannotTakeFailsNamingThePage) {
+    ScratchFolder dir;
+    TPageSpool spool(dir.path());
+    struct FileSizeLimit {
+        rlimit old{};
+        void (*oldHandler)(int) = nullptr;
+        FileSizeLimit(rlim_t bytes) {
+            getrlimit(RLIMIT_FSIZE, &old);
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit now = old;
+            now.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &now);
+        }
+        ~FileSizeLimit() {
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+    };
+    const FileSizeLimit limit(64 << 10);
+    spool.Add("pages/p00002/_page.html", std::string(1000, 'a'), dir / "p00002" / "_page.html");
+    try {
+        spool.Add("pages/p00003/_page.html", std::string(100 << 10, 'b'),
+                  dir / "p00003" / "_page.html");
+        FAIL() << "no failure";
+    } catch (const EExportWriteFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("p00003"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::strerror(EFBIG)), std::string::npos) << e.what();
+    }
 }
 
 TEST(ZipPackageTest, AddingToAnExistingArchiveReplacesSameNames) {
