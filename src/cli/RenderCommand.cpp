@@ -11,10 +11,11 @@
 #include "render/PageOutputs.h"
 
 #ifdef VLM_HAVE_RENDERER
-#include "render/VLMHTMLRender.h"
-#include "render/WebEngineSetup.h"
+#include "app/EngineProcess.h"
+#include "engine/OffscreenEngine.h"
+#include "render/RenderCache.h"
 
-#include <QApplication>
+#include <dlfcn.h>
 #endif
 
 #include <charconv>
@@ -26,25 +27,66 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef VLM_HAVE_RENDERER
-// The application object the web engine needs, and the one view it draws
-// with; the view goes first.
-struct TCliRenderer {
-    TCliRenderer(const TProgramPaths& paths) {
-        PrepareWebEngine();
-        static int argc = 1;
-        static char name[] = "vellumar-cli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        render = std::make_unique<TVLMHTMLRender>(
-            TRenderCache(TRenderCache::CacheFolderFor(paths.UserDataDir), 40));
+// Where the engine module is: beside the program in a build, in the
+// program's library folder once installed.
+std::vector<fs::path> EngineModulePlaces(const fs::path& executable) {
+    const fs::path dir = executable.parent_path();
+    return {dir / kOffscreenEngineModule,
+            (dir / VLM_RENDER_MODULE_DIR / kOffscreenEngineModule).lexically_normal()};
+}
+
+// The run's engine, loaded and started on first use. The module stays
+// loaded to the end of the process: the engine's threads and exit handlers
+// live in it.
+class TSessionEngine final : public PageRenderer {
+public:
+    TSessionEngine(TCliSession& session) : session_(session) {}
+
+    TOffscreenEngine* Engine() {
+        if (tried_)
+            return engine_.get();
+        tried_ = true;
+        std::string reason;
+        for (const fs::path& place : EngineModulePlaces(session_.executable)) {
+            std::error_code ec;
+            if (!fs::is_regular_file(place, ec))
+                continue;
+            void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                reason = ::dlerror();
+                continue;
+            }
+            const auto create =
+                reinterpret_cast<TCreateOffscreenEngine>(::dlsym(module, kOffscreenEngineEntry));
+            if (!create) {
+                reason = ::dlerror();
+                continue;
+            }
+            engine_.reset(create(TRenderCache::CacheFolderFor(session_.paths.UserDataDir), 40));
+            return engine_.get();
+        }
+        session_.output.Important(CliText("CLI_RENDER_NOT_LOADED",
+                                          "The page renderer could not be loaded: %s",
+                                          reason.empty() ? kOffscreenEngineModule : reason));
+        return nullptr;
     }
-    ~TCliRenderer() {
-        render.reset();
-        app.reset();
+
+    std::optional<TRgbBitmap> RenderHtml(const fs::path& htmlFile, int width, int height) override {
+        TOffscreenEngine* engine = Engine();
+        return engine ? engine->RenderHtml(htmlFile, width, height) : std::nullopt;
     }
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<TVLMHTMLRender> render;
+
+private:
+    TCliSession& session_;
+    bool tried_ = false;
+    std::unique_ptr<TOffscreenEngine> engine_;
 };
+
+TSessionEngine& SessionEngine(TCliSession& session) {
+    if (!session.renderer)
+        session.renderer = std::make_shared<TSessionEngine>(session);
+    return *static_cast<TSessionEngine*>(session.renderer.get());
+}
 #endif
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -98,9 +140,7 @@ void RestartForRenderer(char** argv) {
 
 PageRenderer* SessionRenderer(TCliSession& session) {
 #ifdef VLM_HAVE_RENDERER
-    if (!session.renderer)
-        session.renderer = std::make_shared<TCliRenderer>(session.paths);
-    return static_cast<TCliRenderer*>(session.renderer.get())->render.get();
+    return &SessionEngine(session);
 #else
     (void)session;
     return nullptr;
@@ -129,7 +169,9 @@ int RunRender(TCliSession& session, const TRenderOptions& options) {
     if (item->PageType != ptContent || !PageHasDocument(pageFile))
         return Fail(session, "CLI_RENDER_NO_PAGE", std::to_string(options.item));
 #ifdef VLM_HAVE_RENDERER
-    TVLMHTMLRender& render = *static_cast<TVLMHTMLRender*>(SessionRenderer(session));
+    TOffscreenEngine* engine = SessionEngine(session).Engine();
+    if (!engine)
+        return kExitFailed; // told why
     TPageOutputContext context{session.paths, &library,
                                TTemplateCourse{PathToCp1250(course.Paths.CourseResourcesDir),
                                                course.Paths.CourseDir / "lexicon.ini",
@@ -151,18 +193,18 @@ int RunRender(TCliSession& session, const TRenderOptions& options) {
         std::string key;
         element->TryGetAttribute("id", key);
         const fs::path html = WriteElementPage(context, *element);
-        render.Render(key, html, false, bitmap);
+        engine->RenderElement(key, html, bitmap);
     } else {
         const fs::path html = WriteDesignerPreviewPage(context, pageFile);
-        const int w = size ? size->first : TVLMHTMLRender::PageWidth;
-        const int h = size ? size->second : TVLMHTMLRender::PageHeight;
-        if (auto picture = render.RenderHtml(html, w, h))
+        const int w = size ? size->first : kPagePictureWidth;
+        const int h = size ? size->second : kPagePictureHeight;
+        if (auto picture = engine->RenderHtml(html, w, h))
             bitmap = std::move(*picture);
     }
     if (!bitmap.Valid())
         return Fail(session, "CLI_RENDER_NO_PICTURE", std::to_string(options.item));
     const fs::path output = fs::absolute(options.output);
-    if (!ImageFromBitmap(bitmap).save(QString::fromStdString(output.string()), "PNG"))
+    if (!engine->SavePng(bitmap, output))
         return Fail(session, "ERROR_EXPORT_FILE_NOT_WRITTEN", PathToCp1250(output));
     return kExitDone;
 #else

@@ -3,6 +3,7 @@
 #include "CliTestSupport.h"
 
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 bool Bluish(QRgb c) {
     return qBlue(c) > qRed(c) + 40 && qBlue(c) > 120;
@@ -84,6 +86,32 @@ TEST_F(CliRender, TheScenarioReportShowsEveryPage) {
     }
     QImage title(QString::fromStdString((box.work / "report" / "images" / "1.jpg").string()));
     EXPECT_TRUE(Bluish(title.pixel(100, 100)));
+}
+
+// The web engine is a module loaded by the runs that draw: the program
+// itself needs none of Qt, and without the module only drawing fails.
+TEST_F(CliRender, TheEngineIsLoadedOnlyToDraw) {
+    FILE* pipe = ::popen(("readelf -d '" + std::string(VLM_CLI) + "'").c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string needed;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe))
+        needed += line;
+    ::pclose(pipe);
+    EXPECT_THAT(needed, HasSubstr("(NEEDED)"));
+    EXPECT_THAT(needed, Not(HasSubstr("Qt6")));
+
+    const fs::path alone = box.root / "bin" / "vellumar-cli";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(VLM_CLI, alone);
+    box.program = alone;
+    const CliRun drawn = box.Run({"render", "c.vlmproject", "--item", "2", "-o", "p.png"});
+    EXPECT_EQ(drawn.code, 1);
+    EXPECT_THAT(drawn.err,
+                HasSubstr(EnglishText("CLI_RENDER_NOT_LOADED", "vellumar-cli-render.so")));
+    EXPECT_FALSE(fs::exists(box.work / "p.png"));
+    const CliRun exported = box.Run({"export", "scorm", "c.vlmproject", "-o", "c.zip"});
+    EXPECT_EQ(exported.code, 0) << exported.err;
 }
 
 TEST_F(CliRender, BadRequestsAreRefused) {

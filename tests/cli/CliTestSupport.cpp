@@ -109,8 +109,8 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args) const {
         std::signal(SIGXFSZ, SIG_IGN);
         all = {"/usr/bin/prlimit", "--fsize=" + std::to_string(fileSizeLimit), "--"};
     }
-    for (std::string arg :
-         {std::string(VLM_CLI), std::string("--program-dir"), programDir.string()})
+    for (std::string arg : {program.empty() ? std::string(VLM_CLI) : program.string(),
+                            std::string("--program-dir"), programDir.string()})
         all.push_back(arg);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -38,6 +38,8 @@ public:
     // environment's language, the tests the sandbox's. XDG_DATA_HOME is
     // root/userdata unless set here.
     std::map<std::string, std::string> env;
+    // Another copy of the program to run (the built one when empty).
+    std::filesystem::path program;
 
     std::filesystem::path root;
     std::filesystem::path programDir;

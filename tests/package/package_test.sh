@@ -98,6 +98,10 @@ compgen -G "$work/home/.local/share/Orvanta/Vellumar 4/4.0/vellumar-cli_*.log" >
 entries=$(unzip -Z1 course.zip) || fail "the SCORM package is no zip file"
 grep -qx "imsmanifest.xml" <<<"$entries" || fail "the SCORM package has no manifest"
 grep -q "\.html$" <<<"$entries" || fail "the SCORM package has no pages"
+# The page renderer is a module of its own, found from the installed program.
+run "$cli" --quiet --lang EN render course.vlmproject --item 2 -o page.png >/dev/null ||
+  fail "vellumar-cli render could not draw a page"
+[ "$(head -c 4 page.png | tail -c 3)" = "PNG" ] || fail "render wrote no PNG picture"
 
 # The desktop program starts off screen and ends cleanly on SIGTERM. It is
 # ready for the signal once it catches it (SIGTERM is bit 15 of SigCgt).

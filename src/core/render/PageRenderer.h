@@ -22,6 +22,10 @@ struct TRgbBitmap {
     }
 };
 
+// The size a whole page is drawn at unless another is asked for.
+inline constexpr int kPagePictureWidth = 800;
+inline constexpr int kPagePictureHeight = 600;
+
 class PageRenderer {
 public:
     virtual ~PageRenderer() = default;

@@ -223,3 +223,7 @@ std::optional<TRgbBitmap> TVLMHTMLRender::RenderHtml(const fs::path& htmlFile, i
 }
 
 } // namespace vlm
+
+// Its own meta-object code here rather than in the library's shared one, so
+// the command line's engine module takes only the renderer.
+#include "moc_VLMHTMLRender.cpp"

@@ -23,8 +23,8 @@ public:
     explicit TVLMHTMLRender(TRenderCache cache);
     ~TVLMHTMLRender() override;
 
-    static constexpr int PageWidth = 800;
-    static constexpr int PageHeight = 600;
+    static constexpr int PageWidth = kPagePictureWidth;
+    static constexpr int PageHeight = kPagePictureHeight;
     // How long a page may take to load; then it is drawn as far as it got.
     static constexpr int LoadBoundMs = 3000;
 
