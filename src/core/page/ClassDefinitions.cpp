@@ -55,6 +55,8 @@ TjanXMLNode* DefinitionsDocument(const TjanXMLNode& definitions) {
 
 std::string PropertyDefaultValue(const TjanXMLNode& property, const std::string& language) {
     std::string value = property.GetAttributeText("defaultValue");
+    if (property.Children().empty()) // most properties: no variants to look through
+        return value;
     TjanXMLNodeList variants;
     property.CollectDescendants("defaultValue", variants);
     for (const TjanXMLNode* v : variants)

@@ -221,9 +221,13 @@ void TComponentsCollection::LoadOrder(const fs::path& file) {
 }
 
 TComponentItem* TComponentsCollection::FindByName(const std::string& className) const {
-    for (const auto& item : items_)
-        if (item->GetName() == className)
+    // Asked for every element of every page: the names are compared in place.
+    for (const auto& item : items_) {
+        const TjanXMLAttribute* name =
+            item->ClassNode ? item->ClassNode->FindAttribute("name") : nullptr;
+        if (name ? name->Value == className : className.empty())
             return item.get();
+    }
     return nullptr;
 }
 

@@ -70,14 +70,13 @@ std::string_view Trimmed(std::string_view s) {
 // last line: the text the reader works on, whatever the file's own breaks.
 // Null when the text already reads that way, so nothing is copied.
 std::optional<std::string> NormalisedBreaks(std::string_view text) {
+    // Every LF after a CR, and as many CRs as LFs: then no CR stands alone.
     bool normal = text.empty() || text.back() == '\n';
-    for (std::size_t i = 0; normal && i < text.size(); ++i) {
-        if (text[i] == '\r')
-            normal = i + 1 < text.size() && text[i + 1] == '\n' && (++i, true);
-        else if (text[i] == '\n')
-            normal = false;
-    }
-    if (normal)
+    std::size_t lineFeeds = 0;
+    for (std::size_t at = text.find('\n'); normal && at != std::string_view::npos;
+         at = text.find('\n', at + 1), ++lineFeeds)
+        normal = at > 0 && text[at - 1] == '\r';
+    if (normal && static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) == lineFeeds)
         return std::nullopt;
     std::string out;
     out.reserve(text.size() + text.size() / 32 + 2);

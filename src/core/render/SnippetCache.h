@@ -3,9 +3,9 @@
 // class does not read that class's files again for every element.
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace vlm {
 
@@ -22,7 +22,8 @@ public:
     std::size_t Size() const { return files_.size() + regular_.size(); }
 
 private:
-    std::map<std::filesystem::path, std::optional<std::string>> files_, regular_;
+    // By the path's text: asked several times for every element of every page.
+    std::unordered_map<std::string, std::optional<std::string>> files_, regular_;
 };
 
 } // namespace vlm

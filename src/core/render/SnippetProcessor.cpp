@@ -7,7 +7,7 @@
 #include "render/AnswerBlocks.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace vlm {
@@ -146,7 +146,8 @@ std::string ProcessSnippetText(std::string_view snippet, const TjanXMLNode& elem
     // share it: the close found for the first serves the others, and their
     // texts, which overlap, are read in place and never copied, so the work
     // stays linear in the snippet.
-    std::map<std::string, std::string, std::less<>> replacements;
+    // Keyed by the placeholders' texts in the snippet, which outlives the call.
+    std::unordered_map<std::string_view, std::string> replacements;
     std::string out;
     std::size_t cursor = 0;
     std::size_t close = 0;   // the last "//-->" found
@@ -189,7 +190,7 @@ std::string ProcessSnippetText(std::string_view snippet, const TjanXMLNode& elem
                     computed = EventScript(element, name);
             }
             if (single)
-                it = replacements.emplace(std::string(inner), std::move(computed)).first;
+                it = replacements.emplace(inner, std::move(computed)).first;
         }
         const std::string& replacement = single ? it->second : computed;
         out += snippet.substr(cursor, open - cursor);
