@@ -25,7 +25,31 @@ std::string HelpText(const std::string& key) {
     return text.empty() ? std::string() : Cp1250ToUtf8(text);
 }
 
-void TranslateCommand(CLI::App& app, const std::string& path) {
+// The library's own formatter adds English notes to a description (how many
+// options of a group are required); ours says that in the translated
+// description itself.
+class THelpFormatter : public CLI::Formatter {
+public:
+    std::string make_description(const CLI::App* app) const override {
+        const std::string text = app->get_description();
+        return text.empty() ? std::string() : text + "\n";
+    }
+    // An option group is headed by its description, not by the library's
+    // "[Option Group: name]".
+    std::string make_expanded(const CLI::App* sub) const override {
+        if (!sub->get_name().empty())
+            return CLI::Formatter::make_expanded(sub);
+        std::string text = sub->get_description() + "\n" + make_positionals(sub) +
+                           make_groups(sub, CLI::AppFormatMode::Sub);
+        text = CLI::detail::find_and_replace(text, "\n\n", "\n");
+        text.pop_back();
+        return CLI::detail::find_and_replace(text, "\n", "\n  ") + "\n";
+    }
+};
+
+void TranslateCommand(CLI::App& app, const std::string& path,
+                      const std::shared_ptr<CLI::Formatter>& formatter) {
+    app.formatter(formatter);
     if (const std::string text = HelpText(path.empty() ? "vellumar-cli" : path); !text.empty())
         app.description(text);
     const std::string prefix = path.empty() ? "" : path + ".";
@@ -37,6 +61,12 @@ void TranslateCommand(CLI::App& app, const std::string& path) {
             text = HelpText(name); // the same option on every command ("FILE", "--help")
         if (!text.empty())
             option->description(text);
+        // A type with its values ("TEXT:{default,leo}") is a label of its own.
+        const std::string type = option->get_type_name();
+        for (const std::string base : {"TEXT", "INT"})
+            if (type.starts_with(base + ":"))
+                if (const std::string label = HelpText("label." + base); !label.empty())
+                    formatter->label(type, label + type.substr(base.size()));
         if (!group.empty() &&
             (option->get_group() == "Options" || option->get_group() == "OPTIONS"))
             option->group(group);
@@ -46,7 +76,10 @@ void TranslateCommand(CLI::App& app, const std::string& path) {
         if (!commands.empty() &&
             (sub->get_group() == "Subcommands" || sub->get_group() == "SUBCOMMANDS"))
             sub->group(commands);
-        TranslateCommand(*sub, prefix + sub->get_name());
+        // An option group has no name of its own, only its group's.
+        TranslateCommand(*sub,
+                         prefix + (sub->get_name().empty() ? sub->get_group() : sub->get_name()),
+                         formatter);
     }
 }
 
@@ -109,13 +142,13 @@ void ScanLanguageOptions(int argc, char** argv, std::string& programDir, std::st
 }
 
 void TranslateHelp(CLI::App& app) {
-    const auto formatter = app.get_formatter();
+    const auto formatter = std::make_shared<THelpFormatter>();
     for (const char* label :
          {"Usage", "OPTIONS", "Options", "Positionals", "Subcommands", "SUBCOMMAND", "SUBCOMMANDS",
           "REQUIRED", "Excludes", "Needs", "TEXT", "INT", "FILE"})
         if (const std::string text = HelpText(std::string("label.") + label); !text.empty())
             formatter->label(label, text);
-    TranslateCommand(app, "");
+    TranslateCommand(app, "", formatter);
 }
 
 } // namespace vlm::cli

@@ -194,7 +194,8 @@ TPageCommands::TPageCommands(CLI::App& app) {
     order_ = element_->add_subcommand("order", "Bring an element to the front or send it back");
     fileAndItem(order_);
     order_->add_option("ELEMENT", element_name_, "Element name")->required();
-    CLI::Option_group* side = order_->add_option_group("side", "Where the element goes");
+    CLI::Option_group* side =
+        order_->add_option_group("side", "Where the element goes: exactly one of these");
     side->add_flag("--front", front_, "On top of every other element");
     side->add_flag("--back", back_, "Below every other element");
     side->require_option(1);

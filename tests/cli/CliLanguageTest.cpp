@@ -9,6 +9,7 @@
 #include "app/IniLang.h"
 #include "common/Encoding.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,73 @@ TEST(CliLanguage, HelpSpeaksTheRunLanguage) {
     EXPECT_EQ(polish.code, 0);
     EXPECT_THAT(polish.out, HasSubstr(TextIn("vellumar-cli", "export.scorm.--cmi-adapter", 0)));
     EXPECT_THAT(polish.out, HasSubstr(TextIn("vellumar-cli", "FILE", 0)));
+}
+
+// Every command's and option's description, in every command's help, comes
+// from the language file: none reads in Polish or German as in English.
+TEST(CliLanguage, EveryHelpTextIsTranslated) {
+    CliSandbox box("EN");
+    auto help = [&](const std::string& language, const std::vector<std::string>& path) {
+        std::vector<std::string> args = {"--lang", language};
+        args.insert(args.end(), path.begin(), path.end());
+        args.push_back("--help");
+        const CliRun run = box.Run(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        return run.out;
+    };
+    std::vector<std::vector<std::string>> pending = {{}};
+    int commands = 0;
+    while (!pending.empty()) {
+        const std::vector<std::string> path = pending.back();
+        pending.pop_back();
+        ++commands;
+        std::string name = "vellumar-cli";
+        for (const std::string& word : path)
+            name += " " + word;
+        const std::string english = help("EN", path);
+        const std::string polish = help("PL", path), german = help("DE", path);
+        // The descriptions: the first line, what follows the names' column,
+        // and the headings of option groups.
+        std::vector<std::string> texts;
+        bool inCommands = false;
+        std::size_t start = 0;
+        for (std::size_t n = 0; start < english.size(); ++n) {
+            const std::size_t end = english.find('\n', start);
+            const std::string line = english.substr(start, end - start);
+            start = end == std::string::npos ? english.size() : end + 1;
+            if (n == 0 && !line.empty())
+                texts.push_back(line);
+            if (line.size() > 30 && line.starts_with("  ") && line.substr(28, 2) == "  ")
+                texts.push_back(line.substr(30));
+            else if (n > 0 && !line.empty() && line[0] != ' ' && !line.starts_with("Usage:") &&
+                     !line.ends_with(":"))
+                texts.push_back(line); // an option group's heading
+            if (line == "Subcommands:")
+                inCommands = true;
+            else if (line.empty())
+                inCommands = false;
+            else if (inCommands && line.starts_with("  ")) {
+                std::vector<std::string> sub = path;
+                sub.push_back(line.substr(2, line.find(' ', 2) - 2));
+                pending.push_back(sub);
+            }
+        }
+        EXPECT_FALSE(texts.empty()) << name;
+        for (const std::string& text : texts) {
+            EXPECT_EQ(german.find(text), std::string::npos) << name << ": \"" << text << "\"";
+            // A value's name in capitals ("FOLDER") may be the same word in Polish.
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return c >= 'a' && c <= 'z'; })) {
+                EXPECT_EQ(polish.find(text), std::string::npos) << name << ": \"" << text << "\"";
+            }
+        }
+    }
+    EXPECT_GE(commands, 25);
+    // The library's own words: which options exclude each other, and the type
+    // of an option with a list of values.
+    const std::string polish = help("PL", {"export", "aicc"});
+    EXPECT_THAT(polish, Not(HasSubstr("Excludes")));
+    EXPECT_THAT(polish, Not(HasSubstr("TEXT")));
 }
 
 TEST(CliNewcomer, Version) {
