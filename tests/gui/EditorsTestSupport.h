@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the editor windows' tests: screenshots for people, acting on the
-// next modal dialog, and waits that always end.
+// next modal dialog, waits that always end, and a sound to play.
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,32 @@ inline void Choose(QWidget& dialog, const char* list, const QString& caption) {
     for (int i = 0; i < combo->count() && combo->currentText().trimmed() != caption; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
     ASSERT_EQ(combo->currentText().trimmed(), caption) << list;
+}
+
+// A half-second tone as a 16-bit mono WAV file.
+inline std::string ToneWav() {
+    constexpr std::uint32_t rate = 8000;
+    constexpr std::uint32_t samples = rate / 2;
+    std::string wav;
+    auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    wav += "RIFF";
+    put(36 + samples * 2, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    wav += "data";
+    put(samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put(static_cast<std::uint16_t>(i % 16 < 8 ? 6000 : -6000), 2);
+    return wav;
 }
 
 } // namespace vlm::test

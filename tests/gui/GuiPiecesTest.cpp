@@ -12,6 +12,8 @@
 
 #include "fakes/TempFolder.h"
 
+#include "EditorsTestSupport.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -176,37 +178,11 @@ TEST(PagePreviewTest, TranslatedToolbarShowsThePageAndCloses) {
     EXPECT_TRUE(QTest::qWaitFor([&preview] { return !preview.isVisible(); }, 5000));
 }
 
-// A half-second tone as a 16-bit mono WAV file.
-std::string ToneWav() {
-    constexpr std::uint32_t rate = 8000;
-    constexpr std::uint32_t samples = rate / 2;
-    std::string wav;
-    auto put = [&wav](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wav += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    wav += "RIFF";
-    put(36 + samples * 2, 4);
-    wav += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2); // PCM
-    put(1, 2); // mono
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    wav += "data";
-    put(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put(static_cast<std::uint16_t>(i % 16 < 8 ? 6000 : -6000), 2);
-    return wav;
-}
-
 // A sound the page starts by itself plays in the preview, with no click:
 // the learner hears it as the page opens.
 TEST(PagePreviewTest, ASoundThePageStartsByItselfPlays) {
     test::TempFolder dir;
-    dir.Write("tone.wav", ToneWav());
+    dir.Write("tone.wav", test::ToneWav());
     const fs::path page = dir.Write(
         "sound.html", "<html><body><audio id=\"a\" src=\"tone.wav\" autoplay loop></audio>"
                       "</body></html>");

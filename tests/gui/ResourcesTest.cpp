@@ -1,6 +1,7 @@
 // The resource manager: a file with a clashing, non-ASCII name imported from
 // an image's property page and picked as its source.
 
+#include "common/FileWrite.h"
 #include "common/QtText.h"
 #include "designer/EditorBridge.h"
 #include "designer/ElementEditors.h"
@@ -146,6 +147,56 @@ TEST_F(ResourcesTest, ThePreviewShowsTheSelectedPicture) {
               std::optional<std::string>("photo.PNG"));
     EXPECT_EQ(listed, 1); // the folder "sub.png" is not a file
     EXPECT_TRUE(shown);
+}
+
+// A sound is heard in the preview once its play button is clicked, as an
+// author checks a recording before picking it.
+TEST_F(ResourcesTest, ThePreviewPlaysTheSelectedSound) {
+    const fs::path resources = designer->CoursePaths().CourseResourcesDir;
+    fs::create_directories(resources);
+    WriteFileBytes(resources / "tone.wav", test::ToneWav());
+    QString state;
+    bool ready = false, playing = false;
+    test::OnDialog("frmResources", [&](QWidget& window) {
+        auto& manager = static_cast<TfrmResources&>(window);
+        QWebEnginePage& page = *manager.Preview().page();
+        const auto mediaState = [&] {
+            const auto answer = RunScriptAndWait(
+                page,
+                "(function(){var m=document.getElementById('media');if(!m)return 'none';"
+                "return (m.paused?'paused':'playing')+' '+m.currentTime+' '+m.readyState+' '+"
+                "(m.duration||0)+' '+(m.error?m.error.code:0);})()",
+                2000);
+            state = answer ? answer->toString() : QStringLiteral("no answer");
+            return state;
+        };
+        ready =
+            QTest::qWaitFor([&] { return mediaState().section(' ', 3, 3).toDouble() > 0; }, 10000);
+        // The controls' play button is at their left end.
+        const QVariantList box =
+            RunScriptAndWait(page, "(function(){var r=document.getElementById('media')"
+                                   ".getBoundingClientRect();return [r.left,r.top,r.height];})()")
+                .value_or(QVariant())
+                .toList();
+        if (ready && box.size() == 3) {
+            QWidget* surface = manager.Preview().focusProxy();
+            const QPoint play(box[0].toInt() + box[2].toInt() / 2,
+                              box[1].toInt() + box[2].toInt() / 2);
+            QTest::mouseClick(surface ? surface : &manager.Preview(), Qt::LeftButton, {}, play);
+            playing = QTest::qWaitFor(
+                [&] {
+                    return mediaState().startsWith("playing") &&
+                           state.section(' ', 1, 1).toDouble() > 0;
+                },
+                10000);
+        }
+        test::Shot(manager, "resources-sound");
+        QTest::mouseClick(manager.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    EXPECT_EQ(PickResource(*session, resources, "tone.wav", 3, nullptr),
+              std::optional<std::string>("tone.wav"));
+    EXPECT_TRUE(ready) << state.toStdString();
+    EXPECT_TRUE(playing) << state.toStdString();
 }
 
 } // namespace
